@@ -6,6 +6,17 @@
 
 namespace kestrune::bake {
 
+Rgba Rgba::Over(Rgba below) const {
+    if (a == 0)
+        return below;
+    const int belowShare = below.a * (255 - a) / 255;
+    const int alpha = a + belowShare;
+    const auto mix = [&](int top, int bottom) {
+        return static_cast<uint8_t>((top * a + bottom * belowShare) / alpha);
+    };
+    return {mix(r, below.r), mix(g, below.g), mix(b, below.b), static_cast<uint8_t>(alpha)};
+}
+
 Image::Image(int width, int height, Rgba fill)
     : _width(width), _height(height), _pixels(static_cast<size_t>(width) * height, fill) {}
 
@@ -15,17 +26,7 @@ void Image::Set(int x, int y, Rgba colour) {
 }
 
 void Image::Blend(int x, int y, Rgba colour) {
-    if (colour.a == 0)
-        return;
-    const Rgba below = Get(x, y);
-    const int belowShare = below.a * (255 - colour.a) / 255;
-    const int alpha = colour.a + belowShare;
-    const auto mix = [&](int top, int bottom) {
-        return static_cast<uint8_t>((top * colour.a + bottom * belowShare) / alpha);
-    };
-    Set(x, y,
-        {mix(colour.r, below.r), mix(colour.g, below.g), mix(colour.b, below.b),
-         static_cast<uint8_t>(alpha)});
+    Set(x, y, colour.Over(Get(x, y)));
 }
 
 void Image::Fill(int left, int top, int width, int height, Rgba colour) {

@@ -10,6 +10,8 @@ namespace kestrune::bake {
 struct Rgba {
     uint8_t r = 0, g = 0, b = 0, a = 0;
 
+    // This colour laid on top of another.
+    Rgba Over(Rgba below) const;
     bool operator==(const Rgba&) const = default;
 };
 
