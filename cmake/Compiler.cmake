@@ -15,10 +15,13 @@ add_compile_options(
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Wdouble-promotion -Werror
   # Designated initialisers leave members out on purpose.
   -Wno-missing-field-initializers
-  # g++ 12 sees overlapping copies in every `"text" + std::string`.
-  -Wno-restrict
   # The rules are single precision, rounded after every step, on every machine.
   -ffp-contract=off)
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ 12 raises false alarms for every `"text" + std::string` and every moved variant or optional.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
 
 if(KESTRUNE_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

@@ -1,0 +1,68 @@
+#include "engine/Engine.h"
+
+#include "engine/EngineKinds.h"
+#include "engine/data/Resources.h"
+#include "engine/math/Random.h"
+#include "engine/scene/ComponentKinds.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/system/Screen.h"
+
+namespace kestrune {
+
+// Each service may use those above it from its construction to its destruction.
+struct Engine::Services {
+    explicit Services(const EngineSettings& engineSettings) : settings(engineSettings) {}
+
+    const EngineSettings settings;
+    Resources resources{settings.assetFolders};
+    Layers layers;
+    Time time;
+    Screen screen{settings.width, settings.height};
+    ComponentKinds kinds;
+    RoutineScheduler routines;
+    TemplateLibrary templates;
+    World world;
+};
+
+Engine::Engine(const EngineSettings& settings) : _services(std::make_unique<Services>(settings)) {
+    Random::Seed(settings.seed);
+    AddEngineKinds(_services->kinds);
+}
+
+Engine::~Engine() {
+    _services->world.DestroyEverything();
+}
+
+void Engine::RunFrame(float realSeconds) {
+    Services& services = *_services;
+    World& world = services.world;
+
+    services.time.BeginFrame(realSeconds);
+    LoadRequestedScene();
+    world.StartNewComponents();
+
+    world.Update();
+    services.routines.ResumeAll();
+    world.StartNewComponents();
+
+    world.LateUpdate();
+    world.StartNewComponents();
+
+    world.RemoveDestroyed();
+    services.routines.DropStopped();
+    world.RethrowDataError();
+}
+
+void Engine::LoadRequestedScene() {
+    World& world = _services->world;
+    if (!world.IsSceneRequested())
+        return;
+    world.UnloadScene();
+    world.LoadRequestedScene();
+}
+
+} // namespace kestrune
