@@ -114,25 +114,29 @@ private:
     bool _hasStarted = false;
 };
 
+namespace detail {
+
+// An inherited member's address has the type of the class that declares it. An override that is not public
+// leaves the concept unsatisfied too.
+template <class T>
+concept InheritsUpdate = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept InheritsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsOnMoved = std::is_same_v<decltype(&T::OnMoved), void (Component::*)()>;
+
+} // namespace detail
+
 template <class T>
 const ComponentKind& ComponentKind::Of() {
-    // An inherited member's address has the type of the class that declares it. An override that is not
-    // public makes the test ill-formed, which also answers "overridden".
-    using Inherited = void (Component::*)();
     static const ComponentKind kind{
         .create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
         .index = NextIndex(),
-        .updates = !requires {requires std::is_same_v<decltype(&T::Update), Inherited>;
-}
-, .lateUpdates = !requires {
-    requires std::is_same_v<decltype(&T::LateUpdate), Inherited>;
-}
-, .watchesMoves = !requires {
-    requires std::is_same_v<decltype(&T::OnMoved), Inherited>;
-}
-,
-}; // namespace kestrune
-return kind;
+        .updates = !detail::InheritsUpdate<T>,
+        .lateUpdates = !detail::InheritsLateUpdate<T>,
+        .watchesMoves = !detail::InheritsOnMoved<T>,
+    };
+    return kind;
 }
 
 template <class T>

@@ -53,6 +53,11 @@ void Object::UpdateActivity() {
     const size_t first = affected.size();
     SpreadActivity(affected);
     const size_t end = affected.size();
+    // Queued before anything wakes, so that what a Wake makes starts after its maker.
+    for (size_t i = first; i < end; ++i) {
+        if (_isActive && !affected[i]->_hasStarted)
+            World::Get().QueueStart(*affected[i]);
+    }
     for (size_t i = first; i < end; ++i)
         affected[i]->WakeOnce();
     for (size_t i = first; i < end; ++i)
@@ -168,14 +173,15 @@ Vector2 Object::WorldScale() const {
 
 void Object::MarkMoved() {
     _isWorldStale = true;
-    if (_hasMoveWatchers) {
-        for (const auto& component : _components) {
-            if (component->_kind->watchesMoves)
-                component->OnMoved();
-        }
-    }
+    // The children first, so that a watcher reads their new places.
     for (Object* child : _children)
         child->MarkMoved();
+    if (!_hasMoveWatchers)
+        return;
+    for (const auto& component : _components) {
+        if (component->_kind->watchesMoves)
+            component->OnMoved();
+    }
 }
 
 void Object::UpdateWorldTransform() const {

@@ -34,6 +34,8 @@ void RoutineRun::Stop() {
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, std::string_view name, Routine routine) {
+    if (!routine._coroutine)
+        return {};
     const auto run = std::make_shared<RoutineRun>();
     run->owner = &owner;
     run->name = name;

@@ -75,9 +75,13 @@ Object& Template::Instantiate(Object* parent) const {
 }
 
 void Template::InstantiateAsScene() const {
-    Object& root = Instantiate();
-    for (Object* child : std::vector(root._children))
-        child->SetParent(nullptr);
+    // The root only serves to wake its children together: none of them ever sees it as a parent.
+    Object& root = Copy(*this, nullptr).Of(Root());
+    for (Object* child : root._children)
+        child->_parent = nullptr;
+    root._name.clear();
+    root.UpdateActivity();
+    root._children.clear();
     root.Destroy();
 }
 

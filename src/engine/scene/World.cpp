@@ -50,11 +50,15 @@ void World::LoadScene(std::string_view name) {
 }
 
 void World::UnloadScene() {
-    for (const auto& object : _objects) {
-        if (!object->_parent && !object->_isKept)
-            object->Destroy();
-    }
-    RemoveDestroyed();
+    const auto belongsToScene = [](const auto& object) { return !object->_parent && !object->_isKept; };
+    // In rounds, since the last callbacks may make objects or set children free.
+    do {
+        for (const auto& object : _objects) {
+            if (belongsToScene(object))
+                object->Destroy();
+        }
+        RemoveDestroyed();
+    } while (std::ranges::any_of(_objects, belongsToScene));
 }
 
 void World::LoadRequestedScene() {
@@ -146,6 +150,8 @@ void World::ReportException(const Object& object, const std::exception_ptr& exce
             _dataError = exception;
     } catch (const std::exception& error) {
         Log::Error(fmt::format("{}: {}", object.Path(), error.what()));
+    } catch (...) {
+        Log::Error(fmt::format("{}: an exception of an unknown kind", object.Path()));
     }
 }
 
