@@ -9,6 +9,8 @@
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/sound/Sound.h"
+#include "engine/system/Preferences.h"
 #include "engine/system/Screen.h"
 
 namespace kestrune {
@@ -19,6 +21,8 @@ struct Engine::Services {
 
     const EngineSettings settings;
     Resources resources{settings.assetFolders};
+    Preferences preferences{settings.dataFolder};
+    Sound sound{settings.soundOutput};
     Layers layers;
     Time time;
     Screen screen{settings.width, settings.height};
@@ -54,6 +58,7 @@ void Engine::RunFrame(float realSeconds) {
 
     world.RemoveDestroyed();
     services.routines.DropStopped();
+    services.sound.Update();
     world.RethrowDataError();
 }
 
@@ -62,6 +67,7 @@ void Engine::LoadRequestedScene() {
     if (!world.IsSceneRequested())
         return;
     world.UnloadScene();
+    _services->sound.OnSceneUnloaded();
     world.LoadRequestedScene();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/sound/SoundOutput.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@ struct EngineSettings {
     uint64_t seed = 0;
     int width = 1280;
     int height = 720;
+    SoundOutput soundOutput = SoundOutput::None;
 };
 
 // Owns the services and puts the steps of a frame in order. It runs without a window; only drawing needs one.
