@@ -2,6 +2,8 @@
 
 #include "engine/EngineKinds.h"
 #include "engine/data/Resources.h"
+#include "engine/drawing/Atlas.h"
+#include "engine/drawing/Scenery.h"
 #include "engine/math/Random.h"
 #include "engine/scene/ComponentKinds.h"
 #include "engine/scene/Layers.h"
@@ -26,6 +28,8 @@ struct Engine::Services {
     Layers layers;
     Time time;
     Screen screen{settings.width, settings.height};
+    Atlas atlas;
+    Scenery scenery;
     ComponentKinds kinds;
     RoutineScheduler routines;
     TemplateLibrary templates;

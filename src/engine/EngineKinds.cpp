@@ -1,5 +1,13 @@
 #include "engine/EngineKinds.h"
 
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/ClippedSprite.h"
+#include "engine/drawing/FilledSprite.h"
+#include "engine/drawing/MapView.h"
+#include "engine/drawing/Mask.h"
+#include "engine/drawing/SlicedSprite.h"
+#include "engine/drawing/Sprite.h"
+#include "engine/drawing/TiledSprite.h"
 #include "engine/scene/ComponentKinds.h"
 #include "engine/scene/Pool.h"
 #include "engine/sound/SoundSource.h"
@@ -7,6 +15,14 @@
 namespace kestrune {
 
 void AddEngineKinds(ComponentKinds& kinds) {
+    kinds.Add<Camera>("Camera");
+    kinds.Add<ClippedSprite>("ClippedSprite");
+    kinds.Add<FilledSprite>("FilledSprite");
+    kinds.Add<MapView>("MapView");
+    kinds.Add<Mask>("Mask");
+    kinds.Add<SlicedSprite>("SlicedSprite");
+    kinds.Add<Sprite>("Sprite");
+    kinds.Add<TiledSprite>("TiledSprite");
     kinds.Add<Pool>("Pool");
     kinds.Add<SoundSource>("SoundSource");
 }

@@ -2,11 +2,14 @@
 
 #include "engine/Service.h"
 #include "engine/data/Codec.h"
+#include "engine/data/NameMap.h"
 #include "engine/math/Rect.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrune {
 
@@ -27,10 +30,19 @@ struct Picture {
 // Every baked picture by name, from "Atlas/Sprites". Pictures stay where they are while the engine runs.
 class Atlas : public Service<Atlas> {
 public:
+    Atlas();
+    ~Atlas();
+
     // Null for an unknown name.
     static const Picture* Find(std::string_view name);
     // The same, but an unknown name is logged as an error.
     static const Picture* Require(std::string_view name);
+
+private:
+    void Load();
+
+    std::vector<std::unique_ptr<Texture>> _pages;
+    NameMap<Picture> _pictures;
 };
 
 // A field that names a picture, or is null.

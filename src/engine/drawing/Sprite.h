@@ -2,6 +2,7 @@
 
 #include "engine/drawing/Atlas.h"
 #include "engine/drawing/Renderer.h"
+#include "engine/math/Math.h"
 
 namespace kestrune {
 
@@ -17,6 +18,9 @@ public:
     void SetPicture(const Picture* picture) { _picture = picture; }
     // An unknown name is logged as an error and shows nothing.
     void SetPicture(std::string_view name) { _picture = Atlas::Require(name); }
+    // Shows the whole of a texture made at run time and keeps it alive. `pivot` is a fraction of its size.
+    void SetTexture(std::shared_ptr<const Texture> texture, Vector2 pivot = {0.5f, 0.5f},
+                    float pixelsPerUnit = PixelsPerUnit);
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
@@ -28,8 +32,21 @@ public:
     void SetScale(Vector2 scale) { _scale = scale; }
     void SetScale(float scale) { _scale = {scale, scale}; }
 
+protected:
+    // Maps the picture's pixels, counted from its pivot, to the world.
+    Transform PixelsToWorld() const;
+    // Draws a part of the picture, given in fractions of its size, where it lies in the whole.
+    void DrawPart(Canvas& canvas, const Rect& part) const;
+
 private:
+    struct OwnPicture {
+        Picture picture;
+        std::shared_ptr<const Texture> texture;
+        float pixelsPerUnit;
+    };
+
     const Picture* _picture = nullptr;
+    std::unique_ptr<OwnPicture> _own;
     Color _color;
     Vector2 _scale{1.0f, 1.0f};
 };

@@ -1,20 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/graphics/Surface.h"
+
 #include <memory>
 #include <span>
 
 namespace kestrune {
-
-// One pixel with straight alpha.
-struct Pixel {
-    uint8_t r = 0;
-    uint8_t g = 0;
-    uint8_t b = 0;
-    uint8_t a = 0;
-
-    bool operator==(const Pixel&) const = default;
-};
 
 // A picture that quads are cut from. Row 0 is the bottom row. It can be made and changed without a window:
 // the pixels reach the graphics device when they are next drawn.
@@ -22,17 +13,21 @@ class Texture {
 public:
     // Fully transparent at first.
     Texture(int width, int height);
-    ~Texture();
+    explicit Texture(Image image);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
-    int Width() const;
-    int Height() const;
+    int Width() const { return _surface->image.width; }
+    int Height() const { return _surface->image.height; }
+    const Image& Pixels() const { return _surface->image; }
 
-    // Replaces a block; `pixels` holds its rows from the bottom up.
+    // Replaces a block; `pixels` holds its rows from the bottom up. Throws when the block does not fit.
     void Write(int x, int y, int width, int height, std::span<const Pixel> pixels);
 
+    const std::shared_ptr<platform::Surface>& GetSurface() const { return _surface; }
+
 private:
-    struct Storage;
-    std::unique_ptr<Storage> _storage;
+    std::shared_ptr<platform::Surface> _surface;
 };
 
 } // namespace kestrune

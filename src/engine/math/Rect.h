@@ -35,4 +35,12 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+// What two rectangles have in common; it has no width or no height when they lie apart.
+constexpr Rect Intersection(const Rect& a, const Rect& b) {
+    const Vector2 min{a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y};
+    const Vector2 max{a.Max().x < b.Max().x ? a.Max().x : b.Max().x,
+                      a.Max().y < b.Max().y ? a.Max().y : b.Max().y};
+    return {min.x, min.y, max.x > min.x ? max.x - min.x : 0.0f, max.y > min.y ? max.y - min.y : 0.0f};
+}
+
 } // namespace kestrune
