@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/EngineKinds.h"
+#include "engine/animation/ClipLibrary.h"
 #include "engine/data/Resources.h"
 #include "engine/drawing/Atlas.h"
 #include "engine/drawing/Scenery.h"
@@ -29,6 +30,7 @@ struct Engine::Services {
     Time time;
     Screen screen{settings.width, settings.height};
     Atlas atlas;
+    ClipLibraries clips;
     Scenery scenery;
     ComponentKinds kinds;
     RoutineScheduler routines;

@@ -1,13 +1,18 @@
 #include "engine/EngineKinds.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/ClippedSprite.h"
 #include "engine/drawing/FilledSprite.h"
 #include "engine/drawing/MapView.h"
 #include "engine/drawing/Mask.h"
+#include "engine/drawing/ParticleEmitter.h"
 #include "engine/drawing/SlicedSprite.h"
 #include "engine/drawing/Sprite.h"
+#include "engine/drawing/StaticBatch.h"
+#include "engine/drawing/TileMap.h"
 #include "engine/drawing/TiledSprite.h"
+#include "engine/drawing/Trail.h"
 #include "engine/scene/ComponentKinds.h"
 #include "engine/scene/Pool.h"
 #include "engine/sound/SoundSource.h"
@@ -23,6 +28,11 @@ void AddEngineKinds(ComponentKinds& kinds) {
     kinds.Add<SlicedSprite>("SlicedSprite");
     kinds.Add<Sprite>("Sprite");
     kinds.Add<TiledSprite>("TiledSprite");
+    kinds.Add<Animator>("Animator");
+    kinds.Add<ParticleEmitter>("ParticleEmitter");
+    kinds.Add<StaticBatch>("StaticBatch");
+    kinds.Add<TileMap>("TileMap");
+    kinds.Add<Trail>("Trail");
     kinds.Add<Pool>("Pool");
     kinds.Add<SoundSource>("SoundSource");
 }

@@ -3,6 +3,7 @@
 #include "engine/Service.h"
 #include "engine/data/Codec.h"
 #include "engine/data/NameMap.h"
+#include "engine/math/Math.h"
 #include "engine/math/Rect.h"
 
 #include <array>
@@ -25,6 +26,12 @@ struct Picture {
     Vector2 pivot;
     // The widths that slicing leaves unstretched: left, bottom, right, top.
     std::array<float, 4> border{};
+
+    // What it covers around its pivot, in world units.
+    Rect Area() const {
+        return {-pivot.x / PixelsPerUnit, -pivot.y / PixelsPerUnit, texels.width / PixelsPerUnit,
+                texels.height / PixelsPerUnit};
+    }
 };
 
 // Every baked picture by name, from "Atlas/Sprites". Pictures stay where they are while the engine runs.
