@@ -4,6 +4,7 @@
 #include "engine/animation/ClipLibrary.h"
 #include "engine/data/Resources.h"
 #include "engine/drawing/Atlas.h"
+#include "engine/drawing/Painter.h"
 #include "engine/drawing/Scenery.h"
 #include "engine/math/Random.h"
 #include "engine/scene/ComponentKinds.h"
@@ -32,6 +33,7 @@ struct Engine::Services {
     Atlas atlas;
     ClipLibraries clips;
     Scenery scenery;
+    Painter painter;
     ComponentKinds kinds;
     RoutineScheduler routines;
     TemplateLibrary templates;
@@ -66,6 +68,17 @@ void Engine::RunFrame(float realSeconds) {
     services.routines.DropStopped();
     services.sound.Update();
     world.RethrowDataError();
+}
+
+void Engine::Draw() {
+    _services->painter.PaintWindow();
+    _services->world.RethrowDataError();
+}
+
+Image Engine::Capture() {
+    Image picture = _services->painter.Capture();
+    _services->world.RethrowDataError();
+    return picture;
 }
 
 void Engine::LoadRequestedScene() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/sound/SoundOutput.h"
+#include "platform/graphics/Image.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,11 @@ public:
 
     // Throws a DataError when the frame needed an asset that is missing or broken.
     void RunFrame(float realSeconds);
+
+    // Both need a window. Draw leaves the picture in it, ready to be shown; Capture answers the same picture
+    // in the Screen's size, whatever the window's.
+    void Draw();
+    Image Capture();
 
 private:
     struct Services;

@@ -71,6 +71,12 @@ void Canvas::Prepare(const Renderer& renderer, const std::optional<Rect>& clip) 
     _state.hole = HoleOf(renderer.GetMaterial());
 }
 
+bool Canvas::HasGlow() const {
+    return std::any_of(_list.batches.begin(), _list.batches.end(), [](const platform::Batch& batch) {
+        return batch.state.blending == platform::Blending::Glowing;
+    });
+}
+
 void Canvas::AddQuad(const Texture& texture, const Rect& texels, const Transform& toWorld, const Rect& area,
                      Color color) {
     Corners corners = CornersOf(area);

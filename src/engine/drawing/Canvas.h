@@ -26,6 +26,7 @@ public:
     // The quads that follow are that renderer's, and show only within `clip`, a part of the world.
     void Prepare(const Renderer& renderer, const std::optional<Rect>& clip);
     const platform::DrawList& List() const { return _list; }
+    bool HasGlow() const;
 
     // `area` lies in the space that `toWorld` maps to the world; a negative size flips the picture. `texels`
     // is in pixels from the texture's bottom left.
