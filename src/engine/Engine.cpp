@@ -6,6 +6,7 @@
 #include "engine/drawing/Atlas.h"
 #include "engine/drawing/Painter.h"
 #include "engine/drawing/Scenery.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/scene/ComponentKinds.h"
 #include "engine/scene/Layers.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/sound/Sound.h"
+#include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Screen.h"
 
@@ -29,7 +31,9 @@ struct Engine::Services {
     Sound sound{settings.soundOutput};
     Layers layers;
     Time time;
-    Screen screen{settings.width, settings.height};
+    Application application{settings};
+    Screen screen{{settings.width, settings.height}, settings.window};
+    Input input;
     Atlas atlas;
     ClipLibraries clips;
     Scenery scenery;
@@ -49,12 +53,18 @@ Engine::~Engine() {
     _services->world.DestroyEverything();
 }
 
+void Engine::Send(const platform::Event& event) {
+    _services->input.Queue(event);
+}
+
 void Engine::RunFrame(float realSeconds) {
     Services& services = *_services;
     World& world = services.world;
 
     services.time.BeginFrame(realSeconds);
     LoadRequestedScene();
+    TakeInput();
+    services.application.RunPosted();
     world.StartNewComponents();
 
     world.Update();
@@ -88,6 +98,20 @@ void Engine::LoadRequestedScene() {
     world.UnloadScene();
     _services->sound.OnSceneUnloaded();
     world.LoadRequestedScene();
+}
+
+void Engine::TakeInput() {
+    using enum platform::EventKind;
+    Services& services = *_services;
+    services.input.BeginFrame();
+    while (const std::optional<platform::Event> event = services.input.TakeEvent()) {
+        if (event->kind == FocusGained || event->kind == FocusLost)
+            services.application.SetPaused(event->kind == FocusLost);
+        else if (event->kind == Resize)
+            services.screen.Resize(event->width, event->height);
+        else if (event->kind == Quit)
+            Application::Quit();
+    }
 }
 
 } // namespace kestrune

@@ -10,6 +10,11 @@
 
 namespace kestrune {
 
+namespace platform {
+class Window;
+struct Event;
+} // namespace platform
+
 struct EngineSettings {
     // A file in an earlier folder hides the same path in a later one.
     std::vector<std::string> assetFolders;
@@ -19,6 +24,10 @@ struct EngineSettings {
     int width = 1280;
     int height = 720;
     SoundOutput soundOutput = SoundOutput::None;
+    // Optional; it outlives the engine, and its size counts in place of `width` and `height`.
+    platform::Window* window = nullptr;
+    // When empty: the desktop's with a visible window, else English.
+    std::string locale;
 };
 
 // Owns the services and puts the steps of a frame in order. It runs without a window; only drawing needs one.
@@ -28,6 +37,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     ~Engine();
+
+    // Queues input for the coming frames; the window's and a script's enter alike.
+    void Send(const platform::Event& event);
 
     // Throws a DataError when the frame needed an asset that is missing or broken.
     void RunFrame(float realSeconds);
@@ -41,6 +53,7 @@ private:
     struct Services;
 
     void LoadRequestedScene();
+    void TakeInput();
 
     std::unique_ptr<Services> _services;
 };

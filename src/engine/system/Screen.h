@@ -1,8 +1,16 @@
 #pragma once
 
 #include "engine/Service.h"
+#include "engine/math/Rect.h"
+#include "platform/window/Resolution.h"
+
+#include <vector>
 
 namespace kestrune {
+
+namespace platform {
+class Window;
+}
 
 // The surface that the game is drawn on, in its own pixels, with the origin at the bottom left.
 class Screen : public Service<Screen> {
@@ -11,7 +19,8 @@ public:
     static constexpr int BaseWidth = 480;
     static constexpr int BaseHeight = 270;
 
-    Screen(int width, int height) : _width(width), _height(height) {}
+    // A window, where there is one, has the say over `size`.
+    Screen(Resolution size, platform::Window* window);
 
     static int Width() { return Get()._width; }
     static int Height() { return Get()._height; }
@@ -19,12 +28,25 @@ public:
     // Screen pixels per base pixel.
     static float PixelScale();
 
+    // The part that no notch or rounded corner hides: on a desktop, all of it.
+    static Rect SafeArea();
+
+    // The sizes to choose from, smallest first; never empty.
+    static std::vector<Resolution> Resolutions();
+    static bool IsFullScreen();
+    // The size changes in a later frame, and the desktop may pick another.
+    static void SetResolution(int width, int height, bool isFullScreen);
+    static void SetFullScreen(bool isFullScreen) { SetResolution(Width(), Height(), isFullScreen); }
+
     // Tells every live component when the size differs.
     void Resize(int width, int height);
 
 private:
+    platform::Window* _window;
     int _width;
     int _height;
+    // Stands in for the window's state where there is none.
+    bool _isFullScreen = false;
 };
 
 } // namespace kestrune
