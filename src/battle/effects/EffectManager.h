@@ -15,7 +15,8 @@ public:
     // None in a scene without a map.
     static inline Ref<EffectManager> Instance;
 
-    void Wake() override { Instance = this; }
+    void Wake() override;
+    void Start() override;
 
     int ParticleLevel() const { return _particleLevel; }
     void SetParticleLevel(int level) { _particleLevel = level; }
