@@ -19,7 +19,7 @@ constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr size_t QuadCorners = 4;
 
 constexpr int BloomShrink = 4;
-constexpr uint8_t BloomStrength = 150;
+constexpr uint8_t BloomStrength = 220;
 
 const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL's convention
