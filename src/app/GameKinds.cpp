@@ -1,9 +1,14 @@
 #include "app/GameKinds.h"
 
+#include "battle/effects/EffectManager.h"
+#include "core/utility/RendererAPIChecker.h"
 #include "engine/scene/ComponentKinds.h"
 
 namespace kestrune {
 
-void AddGameKinds([[maybe_unused]] ComponentKinds& kinds) {}
+void AddGameKinds(ComponentKinds& kinds) {
+    kinds.Add<EffectManager>("EffectManager");
+    kinds.Add<RendererAPIChecker>("RendererAPIChecker");
+}
 
 } // namespace kestrune

@@ -40,6 +40,10 @@ TEST(GameConstants, TheFirstOfTheNearestUnitsWins) {
     EXPECT_EQ(GameConstants::GetNearestUnit(std::vector<Walker*>(), {}), nullptr);
 }
 
+TEST(GameConstants, TheVersionLabelHasATwoDigitMinor) {
+    EXPECT_EQ(GameConstants::VersionLabel(), "v1.06m");
+}
+
 // Saved games hold these numbers.
 TEST(GameConstants, StoredValuesStayWhereTheyAre) {
     EXPECT_EQ(GameConstants::GetDamageSourceIndex(TrapType::Hex), 23);
