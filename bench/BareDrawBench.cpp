@@ -95,7 +95,7 @@ void AddQuad(std::vector<BareVertex>& vertices, Vector2 place, const Rect& texel
 
 void BareDraw(benchmark::State& state) {
     using namespace DrawPicture;
-    const platform::Window window(platform::Resolution{Width, Height});
+    const platform::Window window(Resolution{Width, Height});
     UseProgram();
     UseSheet(Sheet());
     UseBuffers(QuadCount + 1);

@@ -25,7 +25,7 @@ struct Studio {
         glFinish();
     }
 
-    platform::Window window{platform::Resolution{Width, Height}};
+    platform::Window window{Resolution{Width, Height}};
     platform::TemporaryFolder data;
     Engine engine{{.assetFolders = {platform::Files::ExecutableDirectory() + "/../assets"},
                    .dataFolder = data.Path(),

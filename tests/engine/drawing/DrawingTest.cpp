@@ -72,8 +72,7 @@ protected:
         return letters;
     }
 
-    std::optional<platform::Window> window{std::in_place,
-                                           platform::Resolution{Screen::BaseWidth, Screen::BaseHeight}};
+    std::optional<platform::Window> window{std::in_place, Resolution{Screen::BaseWidth, Screen::BaseHeight}};
     TestEngine engine;
     Object& camera = Template::Load("Prefab/Camera/InterfaceCamera").Instantiate();
     Image picture;
