@@ -2,6 +2,7 @@
 
 #include "engine/EngineKinds.h"
 #include "engine/animation/ClipLibrary.h"
+#include "engine/controls/Controls.h"
 #include "engine/data/Resources.h"
 #include "engine/drawing/Atlas.h"
 #include "engine/drawing/Painter.h"
@@ -34,6 +35,7 @@ struct Engine::Services {
     Application application{settings};
     Screen screen{{settings.width, settings.height}, settings.window};
     Input input;
+    Controls controls;
     Atlas atlas;
     ClipLibraries clips;
     Scenery scenery;
@@ -67,6 +69,7 @@ void Engine::RunFrame(float realSeconds) {
     services.application.RunPosted();
     world.StartNewComponents();
 
+    services.controls.Update();
     world.Update();
     services.routines.ResumeAll();
     world.StartNewComponents();

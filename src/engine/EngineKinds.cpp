@@ -1,6 +1,14 @@
 #include "engine/EngineKinds.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/controls/Clickable.h"
+#include "engine/controls/HitBox.h"
+#include "engine/controls/Hoverable.h"
+#include "engine/controls/ProgressBar.h"
+#include "engine/controls/ScrollArea.h"
+#include "engine/controls/Scrollbar.h"
+#include "engine/controls/Toggle.h"
+#include "engine/controls/UpDownButton.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/ClippedSprite.h"
 #include "engine/drawing/FilledSprite.h"
@@ -20,6 +28,14 @@
 namespace kestrune {
 
 void AddEngineKinds(ComponentKinds& kinds) {
+    kinds.Add<Clickable>("Clickable");
+    kinds.Add<HitBox>("HitBox");
+    kinds.Add<Hoverable>("Hoverable");
+    kinds.Add<ProgressBar>("ProgressBar");
+    kinds.Add<ScrollArea>("ScrollArea");
+    kinds.Add<Scrollbar>("Scrollbar");
+    kinds.Add<Toggle>("Toggle");
+    kinds.Add<UpDownButton>("UpDownButton");
     kinds.Add<Camera>("Camera");
     kinds.Add<ClippedSprite>("ClippedSprite");
     kinds.Add<FilledSprite>("FilledSprite");

@@ -20,7 +20,6 @@ public:
     Vector2 Anchor() const { return _anchor; }
     void SetAnchor(Vector2 anchor) { _anchor = anchor; }
 
-protected:
     // The rectangle to fill, in pixels from the object's position.
     Rect Area() const;
 
