@@ -9,6 +9,7 @@
 #include "engine/drawing/Scenery.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Simulation.h"
 #include "engine/scene/ComponentKinds.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/RoutineScheduler.h"
@@ -40,6 +41,7 @@ struct Engine::Services {
     ClipLibraries clips;
     Scenery scenery;
     Painter painter;
+    Simulation physics;
     ComponentKinds kinds;
     RoutineScheduler routines;
     TemplateLibrary templates;
@@ -68,6 +70,7 @@ void Engine::RunFrame(float realSeconds) {
     TakeInput();
     services.application.RunPosted();
     world.StartNewComponents();
+    services.physics.Advance(Time::Delta());
 
     services.controls.Update();
     world.Update();

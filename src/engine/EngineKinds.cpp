@@ -21,6 +21,9 @@
 #include "engine/drawing/TileMap.h"
 #include "engine/drawing/TiledSprite.h"
 #include "engine/drawing/Trail.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/scene/ComponentKinds.h"
 #include "engine/scene/Pool.h"
 #include "engine/sound/SoundSource.h"
@@ -49,6 +52,9 @@ void AddEngineKinds(ComponentKinds& kinds) {
     kinds.Add<StaticBatch>("StaticBatch");
     kinds.Add<TileMap>("TileMap");
     kinds.Add<Trail>("Trail");
+    kinds.Add<Body>("Body");
+    kinds.Add<BoxCollider>("BoxCollider");
+    kinds.Add<CircleCollider>("CircleCollider");
     kinds.Add<Pool>("Pool");
     kinds.Add<SoundSource>("SoundSource");
 }

@@ -36,6 +36,8 @@ public:
 
     // Takes effect at the end of the frame, with whatever children the object has then.
     void Destroy();
+    // This object or an ancestor will be gone at the end of the frame.
+    bool IsDoomed() const { return _isDestroyAsked || (_parent && _parent->IsDoomed()); }
     // Lets this object, which must have no parent, survive scene loads with its children and routines.
     void KeepAcrossScenes() { _isKept = true; }
 

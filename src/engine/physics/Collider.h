@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/physics/Shape.h"
+#include "engine/scene/Object.h"
+
+#include <optional>
+
+namespace kestrune {
+
+class Body;
+
+// How a solid collider rubs and rebounds. A pair takes the geometric mean of the frictions and the greater
+// bounce.
+struct Surface {
+    float friction = 0.4f;
+    float bounce = 0.0f;
+
+    void Describe(Fields& fields);
+    bool operator==(const Surface&) const = default;
+};
+
+// Gives its object a shape, on the object's layer, that queries find and that other colliders touch. It
+// follows the object's place, turn and scale, and belongs to the nearest Body on the object or above it;
+// without one it is an obstacle that nothing pushes. Anything about it may change at any time.
+class Collider : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved() override { MarkStale(); }
+    void OnLayerChanged() override { MarkStale(); }
+
+    Vector2 Offset() const { return _offset; }
+    void SetOffset(Vector2 offset);
+
+    // A trigger stops nothing. It reports what it meets along its way, however that way was made; to jump
+    // without meeting anything, switch it off and on.
+    bool IsTrigger() const { return _isTrigger; }
+    void SetTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+
+    const Surface& GetSurface() const { return _surface; }
+    void SetSurface(const Surface& surface) { _surface = surface; }
+
+    // A mark for the game's searches; the simulation ignores it.
+    bool IsUsedByEffector() const { return _isUsedByEffector; }
+    void SetUsedByEffector(bool isUsed) { _isUsedByEffector = isUsed; }
+
+    // Null when there is none.
+    Body* GetBody() const;
+
+    virtual Shape WorldShape() const = 0;
+
+    // Grows with every enabling of a collider: it orders answers, and tells a pooled item's lives apart.
+    uint64_t Serial() const { return _serial; }
+
+protected:
+    void MarkStale();
+
+private:
+    friend class ColliderGrid;
+    friend class Simulation;
+
+    // The grid cells that a shape reaches into, both ends included.
+    struct Cells {
+        int left = 0;
+        int bottom = 0;
+        int right = -1;
+        int top = -1;
+
+        bool operator==(const Cells&) const = default;
+    };
+
+    // As the grid last filed it.
+    Shape _shape;
+    uint64_t _lastSearch = 0;
+    uint64_t _serial = 0;
+    Cells _cells;
+    int _filedLayer = 0;
+    bool _isStale = false;
+
+    bool _isTrigger = false;
+    bool _isUsedByEffector = false;
+    Vector2 _offset;
+    Surface _surface;
+    // Where a trigger's centre was after the last step.
+    std::optional<Vector2> _sweepStart;
+};
+
+} // namespace kestrune

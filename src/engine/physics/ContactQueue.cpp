@@ -1,0 +1,67 @@
+#include "engine/physics/ContactQueue.h"
+
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace kestrune {
+namespace {
+
+// An object that was asked to go stays until the frame's end, but a spent projectile must hit nothing more.
+bool IsStillThere(const Collider& collider, uint64_t serial) {
+    return collider.IsLive() && collider.Serial() == serial && !collider.Owner().IsDoomed();
+}
+
+} // namespace
+
+void ContactQueue::Add(Collider& a, Collider& b, float fraction) {
+    Collider& older = a.Serial() < b.Serial() ? a : b;
+    Collider& newer = a.Serial() < b.Serial() ? b : a;
+    _contacts.push_back(
+        {&older, &newer, {older.Serial(), newer.Serial()}, fraction, a.IsTrigger() || b.IsTrigger()});
+}
+
+void ContactQueue::Send() {
+    FindNewContacts();
+    std::erase_if(_contacts, [](const Contact& contact) { return contact.isTrigger && !contact.isNew; });
+    std::ranges::sort(_contacts, {}, [](const Contact& c) { return std::tie(c.fraction, c.serials); });
+    for (const Contact& contact : _contacts) {
+        Tell(contact, *contact.older, *contact.newer);
+        Tell(contact, *contact.newer, *contact.older);
+    }
+    _contacts.clear();
+}
+
+void ContactQueue::FindNewContacts() {
+    std::ranges::sort(_contacts, {}, [](const Contact& c) { return std::tie(c.serials, c.fraction); });
+    const auto repeats = std::ranges::unique(_contacts, {}, &Contact::serials);
+    _contacts.erase(repeats.begin(), repeats.end());
+
+    for (Contact& contact : _contacts)
+        contact.isNew = !std::ranges::binary_search(_touching, contact.serials);
+    _touching.clear();
+    for (const Contact& contact : _contacts)
+        _touching.push_back(contact.serials);
+}
+
+bool ContactQueue::StillHolds(const Contact& contact) const {
+    return IsStillThere(*contact.older, contact.serials.first) &&
+           IsStillThere(*contact.newer, contact.serials.second) &&
+           _matrix.Touch(contact.older->Owner().Layer(), contact.newer->Owner().Layer());
+}
+
+void ContactQueue::Tell(const Contact& contact, Collider& listener, Collider& other) const {
+    World::Send(listener.Owner(), [&](Component& component) {
+        if (!StillHolds(contact))
+            return;
+        if (contact.isTrigger)
+            component.OnTriggerBegin(other);
+        else if (contact.isNew)
+            component.OnContactBegin(other);
+        else
+            component.OnContactStay(other);
+    });
+}
+
+} // namespace kestrune

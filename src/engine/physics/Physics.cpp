@@ -1,0 +1,112 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/Simulation.h"
+
+#include <algorithm>
+
+namespace kestrune::Physics {
+namespace {
+
+// An endless cast ends here, far beyond any map.
+constexpr float MaxCastDistance = 1000.0f;
+
+enum class AtStart { Hit, Ignore };
+
+// The answer holds until the next query.
+const std::vector<Collider*>& FindOverlaps(const Shape& shape, uint32_t layers) {
+    static std::vector<Collider*> found;
+    found.clear();
+    Simulation::Get().Grid().Search(shape, {}, layers, [&shape](Collider& collider, const Shape& other) {
+        if (Overlap(shape, other))
+            found.push_back(&collider);
+    });
+    std::ranges::sort(found, {}, [](const Collider* collider) { return collider->Serial(); });
+    return found;
+}
+
+std::span<Collider*> Fill(std::span<Collider*> buffer, const std::vector<Collider*>& found) {
+    const std::span<Collider*> filled = buffer.first(std::min(buffer.size(), found.size()));
+    std::copy_n(found.begin(), filled.size(), filled.begin());
+    return filled;
+}
+
+Shape Area(Vector2 corner, Vector2 opposite) {
+    return Shape::Box((corner + opposite) * 0.5f, opposite - corner);
+}
+
+// The answer holds until the next query.
+const std::vector<CastHit>& FindHits(const Shape& shape, Vector2 direction, float distance, uint32_t layers,
+                                     AtStart atStart) {
+    static std::vector<CastHit> hits;
+    hits.clear();
+    const float length = std::clamp(distance, 0.0f, MaxCastDistance);
+    const Vector2 path = direction.Normalized() * length;
+    Simulation::Get().Grid().Search(shape, path, layers, [&](Collider& collider, const Shape& other) {
+        const std::optional<float> fraction = Sweep(shape, path, other);
+        if (fraction && (*fraction > 0.0f || atStart == AtStart::Hit))
+            hits.push_back({&collider, length * *fraction, shape.center + path * *fraction});
+    });
+    std::ranges::sort(hits, {},
+                      [](const CastHit& hit) { return std::pair(hit.distance, hit.collider->Serial()); });
+    return hits;
+}
+
+std::optional<CastHit> First(const std::vector<CastHit>& hits) {
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+} // namespace
+
+Vector2 Gravity() {
+    return Simulation::Get().Gravity();
+}
+
+void SetGravity(Vector2 gravity) {
+    Simulation::Get().SetGravity(gravity);
+}
+
+std::vector<Collider*> OverlapCircle(Vector2 center, float radius, uint32_t layers) {
+    return FindOverlaps(Shape::Circle(center, radius), layers);
+}
+
+std::vector<Collider*> OverlapArea(Vector2 corner, Vector2 opposite, uint32_t layers) {
+    return FindOverlaps(Area(corner, opposite), layers);
+}
+
+std::vector<Collider*> OverlapPoint(Vector2 point, uint32_t layers) {
+    return OverlapCircle(point, 0.0f, layers);
+}
+
+std::span<Collider*> OverlapCircle(Vector2 center, float radius, uint32_t layers,
+                                   std::span<Collider*> buffer) {
+    return Fill(buffer, FindOverlaps(Shape::Circle(center, radius), layers));
+}
+
+std::span<Collider*> OverlapArea(Vector2 corner, Vector2 opposite, uint32_t layers,
+                                 std::span<Collider*> buffer) {
+    return Fill(buffer, FindOverlaps(Area(corner, opposite), layers));
+}
+
+std::span<Collider*> OverlapPoint(Vector2 point, uint32_t layers, std::span<Collider*> buffer) {
+    return OverlapCircle(point, 0.0f, layers, buffer);
+}
+
+std::optional<CastHit> CastRay(Vector2 origin, Vector2 direction, float distance, uint32_t layers) {
+    return First(FindHits({.center = origin}, direction, distance, layers, AtStart::Ignore));
+}
+
+std::vector<CastHit> CastRayAll(Vector2 origin, Vector2 direction, float distance, uint32_t layers) {
+    return FindHits({.center = origin}, direction, distance, layers, AtStart::Ignore);
+}
+
+std::optional<CastHit> CastCircle(Vector2 origin, float radius, Vector2 direction, float distance,
+                                  uint32_t layers) {
+    return First(FindHits(Shape::Circle(origin, radius), direction, distance, layers, AtStart::Hit));
+}
+
+std::vector<CastHit> CastCircleAll(Vector2 origin, float radius, Vector2 direction, float distance,
+                                   uint32_t layers) {
+    return FindHits(Shape::Circle(origin, radius), direction, distance, layers, AtStart::Hit);
+}
+
+} // namespace kestrune::Physics

@@ -1,0 +1,249 @@
+#include "engine/physics/Solver.h"
+
+#include "engine/math/Math.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/ContactQueue.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <map>
+
+namespace kestrune {
+namespace {
+
+constexpr int VelocityIterations = 8;
+constexpr int PositionIterations = 3;
+// Slower impacts do not rebound.
+constexpr float MinBounceSpeed = 0.1f;
+constexpr float MinHalfSize = 0.001f;
+constexpr float MinInertiaPerMass = 1e-5f;
+// Shapes pass through world space on their way here; differences this small are rounding.
+constexpr float ShapeTolerance = 1e-4f;
+
+static_assert(Solver::ContactDistance >= 2.0f * b2_polygonRadius);
+
+b2Vec2 ToBox2D(Vector2 v) {
+    return {v.x, v.y};
+}
+
+Vector2 FromBox2D(b2Vec2 v) {
+    return {v.x, v.y};
+}
+
+b2BodyType ToBox2D(BodyKind kind) {
+    if (kind == BodyKind::Static)
+        return b2_staticBody;
+    return kind == BodyKind::Dynamic ? b2_dynamicBody : b2_kinematicBody;
+}
+
+Collider& ColliderOf(b2Fixture* fixture) {
+    return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer); // NOLINT(performance-no-int-to-ptr)
+}
+
+// What a fixture is made from; the shape is in its body's space.
+struct Part {
+    Collider* collider;
+    uint64_t serial;
+    int layer;
+    Surface surface;
+    Shape shape;
+};
+
+Part PartOf(Collider& collider, const Shape& shape) {
+    return {&collider, collider.Serial(), collider.Owner().Layer(), collider.GetSurface(), shape};
+}
+
+bool IsNear(Vector2 a, Vector2 b) {
+    return (a - b).SquaredLength() < ShapeTolerance * ShapeTolerance;
+}
+
+bool IsAlike(const Part& a, const Part& b) {
+    return a.serial == b.serial && a.layer == b.layer && a.surface == b.surface &&
+           IsNear(a.shape.center, b.shape.center) && IsNear(a.shape.halfSize, b.shape.halfSize) &&
+           std::abs(a.shape.radius - b.shape.radius) < ShapeTolerance &&
+           (a.shape.IsRound() || IsNear(a.shape.axis, b.shape.axis));
+}
+
+Shape ToBodySpace(Shape shape, const b2Transform& body) {
+    shape.center = FromBox2D(b2MulT(body, ToBox2D(shape.center)));
+    shape.axis = FromBox2D(b2MulT(body.q, ToBox2D(shape.axis)));
+    return shape;
+}
+
+// About the origin of the shape's space.
+float InertiaPerMass(const Shape& shape) {
+    return shape.radius * shape.radius / 2.0f + shape.halfSize.SquaredLength() / 3.0f +
+           shape.center.SquaredLength();
+}
+
+float UsableOrZero(float value) {
+    return IsUsable(value) ? std::max(value, 0.0f) : 0.0f;
+}
+
+void AddFixture(b2Body& body, const Part& part) {
+    const Shape& shape = part.shape;
+    b2CircleShape circle;
+    b2PolygonShape box;
+    b2FixtureDef fixture;
+    if (shape.IsRound()) {
+        circle.m_p = ToBox2D(shape.center);
+        circle.m_radius = std::max(shape.radius, MinHalfSize);
+        fixture.shape = &circle;
+    } else {
+        box.SetAsBox(std::max(shape.halfSize.x, MinHalfSize), std::max(shape.halfSize.y, MinHalfSize),
+                     ToBox2D(shape.center), std::atan2(shape.axis.y, shape.axis.x));
+        fixture.shape = &box;
+    }
+    fixture.friction = UsableOrZero(part.surface.friction);
+    fixture.restitution = UsableOrZero(part.surface.bounce);
+    fixture.restitutionThreshold = MinBounceSpeed;
+    fixture.userData.pointer = reinterpret_cast<uintptr_t>(part.collider);
+    body.CreateFixture(&fixture);
+}
+
+// The library's copy of a body or of an obstacle.
+struct Copy {
+    b2Body* body = nullptr;
+    std::vector<Part> parts;
+    bool isIncluded = false;
+};
+
+} // namespace
+
+struct Solver::State final : b2ContactFilter, b2ContactListener {
+    State(const LayerMatrix& layerMatrix, ContactQueue& queue) : matrix(layerMatrix), contacts(queue) {
+        world.SetContactFilter(this);
+        world.SetContactListener(this);
+        // Bodies decide that themselves, since they outlive their copies.
+        world.SetAllowSleeping(false);
+    }
+
+    // The library's own filter has only 16 layers.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return matrix.Touch(ColliderOf(a).Owner().Layer(), ColliderOf(b).Owner().Layer());
+    }
+
+    // Catches the impacts that are over again by the end of the step.
+    void BeginContact(b2Contact* contact) override { Report(*contact); }
+
+    void Report(b2Contact& contact) {
+        contacts.Add(ColliderOf(contact.GetFixtureA()), ColliderOf(contact.GetFixtureB()), 1.0f);
+    }
+
+    // The copy with that serial, in that place and made of `parts`.
+    b2Body& Include(uint64_t serial, b2BodyType type, b2Vec2 position, float angle) {
+        Copy& copy = copies[serial];
+        copy.isIncluded = true;
+        if (!copy.body || copy.body->GetType() != type || !std::ranges::equal(copy.parts, parts, IsAlike))
+            Rebuild(copy, type, position, angle);
+        else if (copy.body->GetPosition() != position || copy.body->GetAngle() != angle)
+            copy.body->SetTransform(position, angle);
+        return *copy.body;
+    }
+
+    void Rebuild(Copy& copy, b2BodyType type, b2Vec2 position, float angle) {
+        if (copy.body)
+            world.DestroyBody(copy.body);
+        b2BodyDef definition;
+        definition.type = type;
+        definition.position = position;
+        definition.angle = angle;
+        copy.body = world.CreateBody(&definition);
+        copy.parts = parts;
+        for (const Part& part : parts)
+            AddFixture(*copy.body, part);
+    }
+
+    void DropUnusedCopies() {
+        for (auto entry = copies.begin(); entry != copies.end();) {
+            if (std::exchange(entry->second.isIncluded, false)) {
+                ++entry;
+            } else {
+                world.DestroyBody(entry->second.body);
+                entry = copies.erase(entry);
+            }
+        }
+    }
+
+    const LayerMatrix& matrix;
+    ContactQueue& contacts;
+    b2World world{{0.0f, 0.0f}};
+    std::map<uint64_t, Copy> copies;
+    std::vector<std::pair<Body*, b2Body*>> bodies;
+    std::vector<Part> parts;
+};
+
+Solver::Solver(const LayerMatrix& matrix, ContactQueue& contacts)
+    : _state(std::make_unique<State>(matrix, contacts)) {}
+
+Solver::~Solver() = default;
+
+void Solver::Include(Body& body) {
+    if (!IsUsable(body._pose.position) || !IsUsable(body._pose.rotation))
+        return;
+    const b2Vec2 position = ToBox2D(body._pose.position);
+    const float angle = body._pose.rotation * DegreesToRadians;
+    const b2Transform transform(position, b2Rot(angle));
+
+    _state->parts.clear();
+    // The colliders share the mass evenly; a body without any turns like a ring of radius 1.
+    float inertiaPerMass = body._colliders.empty() ? 1.0f : MinInertiaPerMass;
+    for (Collider* collider : body._colliders) {
+        const Shape shape = ToBodySpace(collider->WorldShape(), transform);
+        if (!IsUsable(shape))
+            continue;
+        inertiaPerMass += InertiaPerMass(shape) / static_cast<float>(body._colliders.size());
+        if (!collider->IsTrigger() && _state->matrix.TouchedBy(collider->Owner().Layer()) != 0)
+            _state->parts.push_back(PartOf(*collider, shape));
+    }
+
+    b2Body& copy = _state->Include(body._serial, ToBox2D(body._bodyKind), position, angle);
+    const b2MassData mass{
+        body._mass, {0.0f, 0.0f}, body._isRotationFixed ? 0.0f : body._mass * inertiaPerMass};
+    copy.SetMassData(&mass);
+    copy.SetLinearDamping(body._damping);
+    copy.SetAngularDamping(body._angularDamping);
+    copy.SetGravityScale(body._gravityScale);
+    copy.SetAwake(body._isAwake);
+    copy.SetLinearVelocity(ToBox2D(body._velocity));
+    copy.SetAngularVelocity(body._angularVelocity * DegreesToRadians);
+    copy.ApplyForceToCenter(ToBox2D(body._force), false);
+    copy.ApplyTorque(body._torque, false);
+    _state->bodies.emplace_back(&body, &copy);
+}
+
+void Solver::IncludeObstacle(Collider& collider) {
+    Shape shape = collider.WorldShape();
+    if (!IsUsable(shape))
+        return;
+    const Vector2 position = std::exchange(shape.center, {});
+    _state->parts.assign(1, PartOf(collider, shape));
+    _state->Include(collider.Serial(), b2_staticBody, ToBox2D(position), 0.0f);
+}
+
+void Solver::Step(float seconds, Vector2 gravity) {
+    State& state = *_state;
+    state.DropUnusedCopies();
+    state.world.SetGravity(ToBox2D(gravity));
+    state.world.Step(seconds, VelocityIterations, PositionIterations);
+
+    for (b2Contact* contact = state.world.GetContactList(); contact; contact = contact->GetNext()) {
+        if (contact->IsTouching())
+            state.Report(*contact);
+    }
+    for (const auto& [body, copy] : state.bodies) {
+        if (!copy->IsAwake())
+            continue;
+        if (!body->_isAwake)
+            body->WakeUp();
+        body->_pose.position = FromBox2D(copy->GetPosition());
+        body->_velocity = FromBox2D(copy->GetLinearVelocity());
+        body->_angularVelocity = copy->GetAngularVelocity() * RadiansToDegrees;
+        // From the velocity, since the library wraps its angles and an unturned body must keep its degrees.
+        body->_pose.rotation += body->_angularVelocity * seconds;
+    }
+    state.bodies.clear();
+}
+
+} // namespace kestrune
