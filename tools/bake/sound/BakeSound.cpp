@@ -1,6 +1,8 @@
 #include "bake/sound/BakeSound.h"
 
+#include "bake/sound/Music.h"
 #include "bake/sound/Recipes.h"
+#include "bake/sound/SoundSheets.h"
 
 #include <fmt/core.h>
 
@@ -11,6 +13,7 @@ namespace kestrune::bake {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace sound;
 
 std::vector<Block> ReadBlocks(const fs::path& folder) {
     std::vector<Block> blocks;
@@ -51,8 +54,17 @@ void BakeSounds(const Job& job) {
     CheckNames(blocks, "sound");
     const std::vector<Clip> clips = RenderSounds(blocks);
     WriteClips(clips, job.out / "Sound");
+    if (!job.sheets.empty())
+        WriteSoundSheets(job, "sounds", clips);
 }
 
-void BakeMusic(const Job&) {}
+void BakeMusic(const Job& job) {
+    const std::vector<Block> blocks = ReadBlocks(job.art / "music");
+    CheckNames(blocks, "piece");
+    const std::vector<Clip> clips = RenderMusic(blocks);
+    WriteClips(clips, job.out / "Music");
+    if (!job.sheets.empty())
+        WriteSoundSheets(job, "music", clips);
+}
 
 } // namespace kestrune::bake

@@ -6,7 +6,7 @@
 
 #include <numeric>
 
-namespace kestrune::bake {
+namespace kestrune::bake::sound {
 namespace {
 
 // How far above the ceiling, in decibels, a peak may be before rounding it off is heard as clipping.
@@ -155,4 +155,4 @@ std::string EncodeWav(const Channels& channels) {
     return bytes;
 }
 
-} // namespace kestrune::bake
+} // namespace kestrune::bake::sound

@@ -3,7 +3,7 @@
 #include "bake/common/Source.h"
 #include "bake/sound/Signal.h"
 
-namespace kestrune::bake {
+namespace kestrune::bake::sound {
 
 // A finished sound effect or piece of music.
 struct Clip {
@@ -30,4 +30,4 @@ float Offset(const Channels& channels);
 // 16-bit PCM with the plain 44-byte header.
 std::string EncodeWav(const Channels& channels);
 
-} // namespace kestrune::bake
+} // namespace kestrune::bake::sound

@@ -1,6 +1,6 @@
 #include "bake/sound/Curve.h"
 
-namespace kestrune::bake {
+namespace kestrune::bake::sound {
 
 float Curve::At(float position) const {
     if (position <= points.front().position)
@@ -39,4 +39,4 @@ Samples Curve::TraceHertz(size_t frames, float tune) const {
     return values;
 }
 
-} // namespace kestrune::bake
+} // namespace kestrune::bake::sound

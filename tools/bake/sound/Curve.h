@@ -2,7 +2,7 @@
 
 #include "bake/sound/Signal.h"
 
-namespace kestrune::bake {
+namespace kestrune::bake::sound {
 
 // A value that moves in straight lines between points while a layer plays.
 struct Curve {
@@ -20,4 +20,4 @@ struct Curve {
     Samples TraceHertz(size_t frames, float tune) const;
 };
 
-} // namespace kestrune::bake
+} // namespace kestrune::bake::sound

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace kestrune::bake {
+namespace kestrune::bake::sound {
 namespace {
 
 class DelayLine {
@@ -136,4 +136,4 @@ float LoudestStretch(const Samples& samples, float seconds) {
     return std::sqrt(static_cast<float>(most) / static_cast<float>(window));
 }
 
-} // namespace kestrune::bake
+} // namespace kestrune::bake::sound

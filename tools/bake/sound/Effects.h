@@ -3,7 +3,7 @@
 #include "bake/sound/Signal.h"
 
 // What can be done to a sound once it is there: filters, drive, echo and reverberation.
-namespace kestrune::bake {
+namespace kestrune::bake::sound {
 
 enum class Pass { Low, Band, High };
 
@@ -28,4 +28,4 @@ float Peak(const Samples& samples);
 // The root mean square of the loudest stretch of the given length.
 float LoudestStretch(const Samples& samples, float seconds);
 
-} // namespace kestrune::bake
+} // namespace kestrune::bake::sound

@@ -2,7 +2,7 @@
 
 #include <complex>
 
-namespace kestrune::bake {
+namespace kestrune::bake::sound {
 namespace {
 
 constexpr Range Density{0.0f, 20000.0f};
@@ -247,4 +247,4 @@ float SmoothJump(float phase, float phaseStep) {
     return before * before - after * after;
 }
 
-} // namespace kestrune::bake
+} // namespace kestrune::bake::sound

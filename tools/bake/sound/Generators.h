@@ -3,7 +3,7 @@
 #include "bake/sound/Settings.h"
 
 // The sources that a layer can start from: oscillators, noises, struck bodies, grains and the voice.
-namespace kestrune::bake {
+namespace kestrune::bake::sound {
 
 // What a generator is asked to make. It takes its own keys from the settings; its level does not matter.
 struct Order {
@@ -30,4 +30,4 @@ float SmoothJump(float phase, float phaseStep);
 
 Samples Voice(Order& order);
 
-} // namespace kestrune::bake
+} // namespace kestrune::bake::sound

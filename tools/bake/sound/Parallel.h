@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace kestrune::bake {
+namespace kestrune::bake::sound {
 
 // Calls `work(index)` for every index below `count`, on all cores. Of several failures the one with the
 // lowest index is thrown, so that the message does not depend on timing.
@@ -35,4 +35,4 @@ void InParallel(size_t count, const Work& work) {
     }
 }
 
-} // namespace kestrune::bake
+} // namespace kestrune::bake::sound

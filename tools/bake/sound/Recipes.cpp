@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-namespace kestrune::bake {
+namespace kestrune::bake::sound {
 namespace {
 
 // How a clip is finished. A "defaults" line sets it for the sounds below it in its file.
@@ -79,4 +79,4 @@ std::vector<Clip> RenderSounds(const std::vector<Block>& blocks) {
     return clips;
 }
 
-} // namespace kestrune::bake
+} // namespace kestrune::bake::sound

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-namespace kestrune::bake {
+namespace kestrune::bake::sound {
 namespace {
 
 constexpr auto None = std::string_view::npos;
@@ -53,9 +53,8 @@ void Expand(const Line& line, std::string_view point, const Arguments& arguments
 
 } // namespace
 
-Settings::Settings(const Line& line, std::span<const std::string> words, const Arguments& arguments)
-    : _line(&line) {
-    for (const std::string& word : words) {
+Settings::Settings(const Line& line, size_t firstWord, const Arguments& arguments) : _line(&line) {
+    for (const std::string& word : std::span(line.words).subspan(std::min(firstWord, line.words.size()))) {
         const auto sides = Split(word, '=');
         if (sides.size() != 2 || sides[0].empty() || sides[1].empty())
             line.Fail(fmt::format("\"{}\" is not of the form key=value", word));
@@ -65,13 +64,6 @@ Settings::Settings(const Line& line, std::span<const std::string> words, const A
         if (!_values.emplace(sides[0], value).second)
             line.Fail(fmt::format("\"{}\" is set twice", sides[0]));
     }
-}
-
-Settings::Settings(const Line& line, size_t firstWord, const Arguments& arguments)
-    : Settings(line, std::span(line.words).subspan(std::min(firstWord, line.words.size())), arguments) {}
-
-void Settings::Inherit(const Settings& defaults) {
-    _values.insert(defaults._values.begin(), defaults._values.end());
 }
 
 std::optional<std::string> Settings::TakeText(std::string_view key) {
@@ -150,4 +142,4 @@ Curve ParseCurve(const Line& line, std::string_view text,
     return {points};
 }
 
-} // namespace kestrune::bake
+} // namespace kestrune::bake::sound

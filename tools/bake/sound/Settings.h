@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-namespace kestrune::bake {
+namespace kestrune::bake::sound {
 
 // What each "$name" stands for inside a definition.
 using Arguments = std::map<std::string, std::string, std::less<>>;
@@ -23,19 +23,18 @@ constexpr Range Amount{0.0f, 100.0f};
 constexpr Range Duration{0.0f, 600.0f};
 constexpr Range Hertz{0.01f, 100000.0f};
 constexpr Range Interval{-48.0f, 48.0f};
+constexpr Range LoudnessRange{-50.0f, -6.0f};
+constexpr Range RoomRange{0.1f, 10.0f};
 
 // The "key=value" words of one line. Whoever understands a key takes it, and what nobody took is a
 // mistake in the source; so no list of keys has to be kept beside the code that reads them.
 class Settings {
 public:
-    Settings(const Line& line, std::span<const std::string> words, const Arguments& arguments = {});
     Settings(const Line& line, size_t firstWord, const Arguments& arguments = {});
 
     const Line& Where() const { return *_line; }
     bool Has(std::string_view key) const { return _values.contains(key); }
     void Set(const std::string& key, const std::string& value) { _values[key] = value; }
-    // Adopts the values of those keys that are not set here.
-    void Inherit(const Settings& defaults);
 
     std::optional<std::string> TakeText(std::string_view key);
     // Without a fallback the setting is required.
@@ -57,4 +56,4 @@ float ParseValue(const Line& line, std::string_view text);
 Curve ParseCurve(const Line& line, std::string_view text,
                  const std::function<float(std::string_view)>& parseValue);
 
-} // namespace kestrune::bake
+} // namespace kestrune::bake::sound

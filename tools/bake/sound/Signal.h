@@ -8,7 +8,7 @@
 #include <vector>
 
 // The vocabulary that every part of the synthesiser shares: samples, units and a seeded generator.
-namespace kestrune::bake {
+namespace kestrune::bake::sound {
 
 using Samples = std::vector<float>;
 // One run of samples for mono, two of equal length for stereo.
@@ -81,4 +81,4 @@ private:
     uint64_t _state = 0;
 };
 
-} // namespace kestrune::bake
+} // namespace kestrune::bake::sound

@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-namespace kestrune::bake {
+namespace kestrune::bake::sound {
 namespace {
 
 constexpr int DeepestCall = 16;
@@ -218,4 +218,4 @@ Samples Synth::Call(std::string_view name, Settings& settings, Scope scope) cons
     }
 }
 
-} // namespace kestrune::bake
+} // namespace kestrune::bake::sound

@@ -2,7 +2,7 @@
 
 #include "bake/sound/Settings.h"
 
-namespace kestrune::bake {
+namespace kestrune::bake::sound {
 
 // A line at the margin with the indented lines below it.
 struct Block {
@@ -43,4 +43,4 @@ private:
     std::map<std::string, Definition, std::less<>> _definitions;
 };
 
-} // namespace kestrune::bake
+} // namespace kestrune::bake::sound

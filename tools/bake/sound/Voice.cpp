@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace kestrune::bake {
+namespace kestrune::bake::sound {
 namespace {
 
 constexpr size_t MovingFormants = 3;
@@ -111,4 +111,4 @@ Samples Voice(Order& order) {
     return samples;
 }
 
-} // namespace kestrune::bake
+} // namespace kestrune::bake::sound
