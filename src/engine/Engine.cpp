@@ -20,6 +20,7 @@
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Screen.h"
+#include "engine/text/Fonts.h"
 
 namespace kestrune {
 
@@ -38,6 +39,7 @@ struct Engine::Services {
     Input input;
     Controls controls;
     Atlas atlas;
+    Fonts fonts;
     ClipLibraries clips;
     Scenery scenery;
     Painter painter;

@@ -27,6 +27,7 @@
 #include "engine/scene/ComponentKinds.h"
 #include "engine/scene/Pool.h"
 #include "engine/sound/SoundSource.h"
+#include "engine/text/TextMesh.h"
 
 namespace kestrune {
 
@@ -52,6 +53,7 @@ void AddEngineKinds(ComponentKinds& kinds) {
     kinds.Add<StaticBatch>("StaticBatch");
     kinds.Add<TileMap>("TileMap");
     kinds.Add<Trail>("Trail");
+    kinds.Add<TextMesh>("TextMesh");
     kinds.Add<Body>("Body");
     kinds.Add<BoxCollider>("BoxCollider");
     kinds.Add<CircleCollider>("CircleCollider");
