@@ -96,15 +96,11 @@ float Loudness(const Channels& channels) {
     constexpr float Stretch = 0.1f;
     constexpr float FaintBelow = 90.0f;
     constexpr float KeenAbove = 1500.0f;
-    constexpr float Keenness = 0.6f;
+    constexpr float Keenness = 0.45f;
     float power = 0.0f;
     for (Samples weighted : channels) {
         Filter(weighted, Pass::High, FaintBelow);
-        float low = 0.0f;
-        for (float& sample : weighted) {
-            low += Tau * KeenAbove / SampleRate * (sample - low);
-            sample += Keenness * (sample - low);
-        }
+        Brighten(weighted, KeenAbove, Keenness);
         const float level = LoudestStretch(weighted, Stretch);
         power += level * level / static_cast<float>(channels.size());
     }

@@ -61,6 +61,16 @@ void Filter(Samples& samples, Pass pass, float cutoff) {
     Filter(samples, pass, Samples(samples.size(), cutoff), FlatResonance);
 }
 
+void Brighten(Samples& samples, float hertz, float amount) {
+    const float speed = 1.0f - std::exp(-Tau * hertz / SampleRate);
+    float low = 0.0f;
+    for (float& sample : samples) {
+        const float high = sample - low;
+        low += speed * high;
+        sample += amount * high;
+    }
+}
+
 void Drive(Samples& samples, float amount) {
     for (float& sample : samples) {
         const float pushed = 0.5f * amount * sample;

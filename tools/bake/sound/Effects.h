@@ -14,6 +14,9 @@ constexpr float FlatResonance = 0.707f;
 void Filter(Samples& samples, Pass pass, const Samples& cutoff, float resonance);
 void Filter(Samples& samples, Pass pass, float cutoff);
 
+// Multiplies what lies well above `hertz` by 1 + `amount`, along a gentle slope.
+void Brighten(Samples& samples, float hertz, float amount);
+
 // Saturates a sound whose level is about 1; an amount of 1 warms it and 10 tears it.
 void Drive(Samples& samples, float amount);
 

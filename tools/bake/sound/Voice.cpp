@@ -1,6 +1,7 @@
 // A throat for cries and cheers: pulses of the vocal folds and breath, through the resonances of a mouth that
 // moves from vowel to vowel.
 
+#include "bake/sound/Effects.h"
 #include "bake/sound/Generators.h"
 
 #include <fmt/core.h>
@@ -20,7 +21,7 @@ const std::map<std::string_view, std::array<float, MovingFormants>> Vowels{
     {"er", {490, 1330, 1700}}, {"ng", {260, 1500, 2400}}};
 
 // The upper formants hardly move; without them the cascade would be muffled above the third.
-constexpr std::array UpperFormants{3400.0f, 4300.0f, 5400.0f, 6500.0f, 7700.0f, 9000.0f};
+constexpr std::array UpperFormants{3350.0f, 4100.0f, 5000.0f, 5900.0f, 6900.0f, 7900.0f, 9000.0f, 10200.0f};
 
 Curve FormantCurve(const Line& line, std::string_view vowels, size_t formant) {
     return ParseCurve(line, vowels, [&](std::string_view name) {
@@ -92,6 +93,9 @@ void Resonate(Samples& samples, const Samples& hertz) {
 
 Samples Voice(Order& order) {
     constexpr float UsualJitter = 0.45f;
+    // A raised voice has far more in its upper formants than a speaking one.
+    constexpr float PresenceAbove = 3000.0f;
+    constexpr float Presence = 4.0f;
     const Samples pitch = TakePitch(order, UsualJitter);
     const std::string vowels = order.settings.TakeText("vowel").value_or("ah");
     // People differ far less in the size of the mouth than in pitch.
@@ -108,6 +112,7 @@ Samples Voice(Order& order) {
     }
     for (const float hertz : UpperFormants)
         Resonate(samples, Samples(order.frames, std::min(hertz * scale, HighestFrequency)));
+    Brighten(samples, PresenceAbove, Presence);
     return samples;
 }
 
