@@ -14,7 +14,7 @@ std::vector<Ref<Pool>> pools;
 
 void SendSpawn(Object& object) {
     World::Send(object, [](Component& component) { component.OnSpawn(); });
-    for (size_t i = 0; i < object.Children().size(); ++i) // NOLINT(modernize-loop-convert)
+    for (size_t i = 0; i < object.Children().size(); ++i)
         SendSpawn(*object.Children()[i]);
 }
 

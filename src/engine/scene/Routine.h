@@ -64,7 +64,7 @@ private:
 // Each `co_await` leaves what it waits for here, where the scheduler picks it up.
 struct Routine::promise_type {
     // Declared so that the compiler does not fill the members from the coroutine's parameters.
-    promise_type() noexcept {} // NOLINT(modernize-use-equals-default)
+    promise_type() noexcept {}
 
     Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

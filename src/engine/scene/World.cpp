@@ -68,7 +68,7 @@ void World::LoadRequestedScene() {
 
 void World::StartNewComponents() {
     // The list grows while it is walked: what a set-up makes starts in the same frame.
-    for (size_t i = 0; i < _starting.size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (size_t i = 0; i < _starting.size(); ++i) {
         Component* const component = _starting[i].Get();
         if (!component)
             continue;
@@ -104,7 +104,7 @@ void World::TakeDown(Object& object) {
     if (std::exchange(object._isGoing, true))
         return;
     object.UpdateActivity();
-    for (size_t i = 0; i < object._components.size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (size_t i = 0; i < object._components.size(); ++i) {
         Component& component = *object._components[i];
         if (component._isAwake)
             Guard(component, [&component] { component.OnDestroy(); });
@@ -120,7 +120,7 @@ void World::RemoveDestroyed() {
     if (_doomed.empty())
         return;
     // The list grows while it is walked: the last callbacks may destroy more.
-    for (size_t i = 0; i < _doomed.size(); ++i) // NOLINT(modernize-loop-convert)
+    for (size_t i = 0; i < _doomed.size(); ++i)
         TakeDown(*_doomed[i]);
     for (Object* object : _doomed) {
         if (object->_parent && !object->_parent->_isGoing)
