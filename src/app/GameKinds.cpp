@@ -3,12 +3,16 @@
 #include "battle/effects/EffectManager.h"
 #include "core/utility/RendererAPIChecker.h"
 #include "engine/scene/ComponentKinds.h"
+#include "scenes/splash/SplashScene.h"
+#include "ui/transitions/SceneTransition.h"
 
 namespace kestrune {
 
 void AddGameKinds(ComponentKinds& kinds) {
     kinds.Add<EffectManager>("EffectManager");
     kinds.Add<RendererAPIChecker>("RendererAPIChecker");
+    kinds.Add<SceneTransition>("SceneTransition");
+    kinds.Add<SplashScene>("SplashScene");
 }
 
 } // namespace kestrune

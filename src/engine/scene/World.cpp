@@ -63,6 +63,7 @@ void World::UnloadScene() {
 
 void World::LoadRequestedScene() {
     _sceneName = std::exchange(_requestedScene, std::nullopt).value();
+    Log::Trace("scene", _sceneName);
     Template::Load("Scene/" + _sceneName).InstantiateAsScene();
 }
 

@@ -56,6 +56,7 @@ struct Sound::State {
         if (!clip)
             return 0;
         ++clip->playCount;
+        Log::Trace("sound", name);
         playback.volume = ValidVolume(playback.volume);
         playback.pitch = ValidPitch(playback.pitch);
         return voices.Start(*clip, effects, std::move(playback));

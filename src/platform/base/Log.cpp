@@ -8,6 +8,7 @@ namespace kestrune::Log {
 namespace {
 
 std::vector<std::string> errors;
+bool isTracing = false;
 
 } // namespace
 
@@ -21,6 +22,15 @@ void Error(std::string_view message) {
         return;
     errors.emplace_back(message);
     Debug("error: " + errors.back());
+}
+
+void Trace(std::string_view what, std::string_view name) {
+    if (isTracing)
+        Debug(std::string(what) + " " + std::string(name));
+}
+
+void SetTracing(bool isOn) {
+    isTracing = isOn;
 }
 
 std::vector<std::string> TakeErrors() {

@@ -14,6 +14,10 @@ void Debug(std::string_view line);
 // logged before is not repeated, so that a fault in a per-frame callback cannot flood the log.
 void Error(std::string_view message);
 
+// Says that something happened ("scene Title"), but only while tracing is on.
+void Trace(std::string_view what, std::string_view name);
+void SetTracing(bool isOn);
+
 // The errors since the previous call.
 std::vector<std::string> TakeErrors();
 

@@ -1,0 +1,20 @@
+#include "engine/data/Resources.h"
+#include "game/TestGame.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrune {
+namespace {
+
+// Loading checks every component, field, reference, handler, sprite, clip and sound that a file names.
+TEST(Content, EverySceneAndTemplateLoads) {
+    const TestGame game;
+    for (const std::string_view folder : {"Scene", "Prefab"}) {
+        ASSERT_FALSE(Resources::List(folder).empty());
+        for (const std::string& name : Resources::List(folder))
+            Template::Load(name);
+    }
+}
+
+} // namespace
+} // namespace kestrune

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# A playthrough only proves something if playtest can fail: each of these scripts must, and must say why.
+#   failing-playtests.sh PLAYTEST
+set -uo pipefail
+playtest=$1
+
+fails() {
+    local output
+    if output=$("$playtest" <(printf '%b\n' "$1") 2>&1) || [[ $output != *"$2"* ]]; then
+        echo "FAILED: '$1' should fail with '$2', but said: $output" >&2
+        exit 1
+    fi
+}
+
+fails 'wait 0.1\nexpect scene == Title' ':2: expect scene == Title: scene is "Splash"'
+fails 'until time > 2 1' 'time is 1.0'
+fails 'expect gold > 0' 'unknown key'
+fails 'dance' 'unknown command'
+fails 'scene Nowhere' 'Scene/Nowhere.json'
+fails 'scene Showcase\npress CoveredButton' 'would take the press'
+fails 'scene Faulty\nwait 1' 'the game logged an error'

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "playtest/Command.h"
+#include "playtest/Player.h"
+
+#include <functional>
+#include <string>
+
+namespace kestrune::playtest {
+
+// Carries out a script's commands on the running game. docs/PLAYTEST.md lists them.
+class Script {
+public:
+    // `takeShot` writes a picture of the screen to the file it is given.
+    Script(Player& player, std::function<void(const std::string&)> takeShot)
+        : _player(player), _takeShot(std::move(takeShot)) {}
+
+    // Throws a Failure that names the file and the line.
+    void RunFile(const std::string& path);
+
+private:
+    void Run(Command& command);
+
+    void Wait(Command& command);
+    void Hover(Command& command);
+    void Tap(Command& command);
+    void Hold(Command& command);
+    void Drag(Command& command);
+    void Pinch(Command& command);
+    void Wheel(Command& command);
+    void Key(Command& command);
+    void Press(Command& command);
+    void Focus(Command& command);
+    void Resize(Command& command);
+    void Monkey(Command& command);
+    void Scene(Command& command);
+    void Expect(Command& command);
+    void Until(Command& command);
+    void PrintState(Command& command);
+    void Shot(Command& command);
+
+    Player& _player;
+    std::function<void(const std::string&)> _takeShot;
+};
+
+} // namespace kestrune::playtest
