@@ -1,5 +1,6 @@
 #include "playtest/Script.h"
 
+#include "engine/controls/Controls.h"
 #include "engine/controls/HitBox.h"
 #include "engine/data/OrderedMap.h"
 #include "engine/drawing/Camera.h"
@@ -110,7 +111,7 @@ void Script::Press(Command& command) {
     const Vector2 point = Camera::Interface()->WorldToScreen(box->WorldCenter());
     if (!Camera::Interface()->View().Contains(box->WorldCenter()))
         throw Failure("it is off the screen");
-    const Object* const taker = HitTest(point);
+    const Object* const taker = Controls::ObjectAt(point);
     if (taker != &box->Owner())
         throw Failure(fmt::format("{} would take the press", taker ? taker->Path() : "nothing"));
     _player.Tap(point);

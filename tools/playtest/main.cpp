@@ -1,10 +1,12 @@
 #include "app/Startup.h"
 #include "engine/Engine.h"
+#include "engine/scene/ComponentKinds.h"
 #include "platform/base/Log.h"
 #include "platform/files/Files.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/window/Window.h"
 #include "playtest/Script.h"
+#include "playtest/scenes/Showcase.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -43,6 +45,7 @@ void Play(const Options& options) {
     std::optional<platform::Window> surface;
     std::optional<Engine> engine(SettingsFor(options, freshData));
     StartGame();
+    ComponentKinds::Get().Add<Showcase>("Showcase");
 
     const auto takeShot = [&](const std::string& name) {
         if (!surface)
