@@ -1,6 +1,7 @@
 #include "app/GameKinds.h"
 
 #include "battle/effects/EffectManager.h"
+#include "core/VersionNumber.h"
 #include "core/utility/RendererAPIChecker.h"
 #include "engine/scene/ComponentKinds.h"
 #include "scenes/splash/SplashScene.h"
@@ -11,6 +12,7 @@ namespace kestrune {
 void AddGameKinds(ComponentKinds& kinds) {
     kinds.Add<EffectManager>("EffectManager");
     kinds.Add<RendererAPIChecker>("RendererAPIChecker");
+    kinds.Add<VersionNumber>("VersionNumber");
     kinds.Add<SceneTransition>("SceneTransition");
     kinds.Add<SplashScene>("SplashScene");
 }

@@ -68,8 +68,12 @@ int main(int argc, char** argv) try {
     kestrune::Options options;
     CLI::App app("Kestrune: hold the keep with traps.", "kestrune");
     app.set_version_flag("--version", "Kestrune " + kestrune::GameConstants::VersionLabel());
-    app.add_option("--data", options.data, "Where saves and settings are kept")->type_name("DIR")->capture_default_str();
-    app.add_option("--assets", options.assets, "Where the game's assets are")->type_name("DIR")->capture_default_str();
+    app.add_option("--data", options.data, "Where saves and settings are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    app.add_option("--assets", options.assets, "Where the game's assets are")
+        ->type_name("DIR")
+        ->capture_default_str();
     app.add_flag("--trace", options.trace, "Log every scene and sound, for a bug report");
     CLI11_PARSE(app, argc, argv);
 

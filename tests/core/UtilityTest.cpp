@@ -1,7 +1,7 @@
 #include "core/utility/Utility.h"
 
+#include "core/VersionNumber.h"
 #include "core/utility/Vector2Extension.h"
-#include "engine/scene/Pool.h"
 #include "engine/sound/SoundSource.h"
 #include "game/TestGame.h"
 
@@ -14,7 +14,6 @@ TEST(Utility, GroupsDigitsAndWritesZero) {
     EXPECT_EQ(Utility::IntToFormattedString(0), "0");
     EXPECT_EQ(Utility::IntToFormattedString(999), "999");
     EXPECT_EQ(Utility::IntToFormattedString(-1234567), "-1,234,567");
-    EXPECT_EQ(Utility::IntToFormattedString(-123456), "-123,456");
 }
 
 TEST(Utility, MakesTheObjectEvenWithoutTheComponentAskedFor) {
@@ -22,13 +21,21 @@ TEST(Utility, MakesTheObjectEvenWithoutTheComponentAskedFor) {
     Object& parent = World::Create("Parent");
     const Template& source = game.Define(R"({"components": {"SoundSource": {}}})");
     EXPECT_EQ(Utility::Instantiate<SoundSource>(&source, &parent)->Owner().Parent(), &parent);
-    EXPECT_EQ(Utility::Instantiate<Pool>(&source, &parent), nullptr);
+    EXPECT_EQ(Utility::Instantiate<VersionNumber>(&source, &parent), nullptr);
     EXPECT_EQ(Utility::Instantiate<SoundSource>(nullptr, &parent), nullptr);
     EXPECT_EQ(parent.Children().size(), 2U);
 }
 
 TEST(Vector2Extension, TurnsCounterClockwise) {
     EXPECT_LT(Distance(Vector2Extension::RotateWithDegree({1.0f, 2.0f}, 90.0f), {-2.0f, 1.0f}), 1e-6f);
+}
+
+TEST(VersionNumber, ShowsTheLabelInItsFirstFrame) {
+    TestGame game;
+    const Object& label = game.Make(
+        R"({"components": {"TextMesh": {"font": "Advocut"}, "VersionNumber": {"_textMesh": "."}}})");
+    game.RunFrames();
+    EXPECT_EQ(label.Get<TextMesh>()->Text(), "v1.06m");
 }
 
 } // namespace

@@ -44,7 +44,8 @@ Size ToSize(std::string_view text) {
     Size size;
     char cross = 0;
     input >> size.width >> cross >> size.height;
-    if (!input || cross != 'x' || std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > Largest)
+    if (!input || cross != 'x' || std::min(size.width, size.height) < 1 ||
+        std::max(size.width, size.height) > Largest)
         throw Failure(fmt::format("\"{}\" is not a size such as 1280x720", text));
     return size;
 }

@@ -52,11 +52,11 @@ void Script::RunFile(const std::string& path) {
 
 void Script::Run(Command& command) {
     static const OrderedMap<std::string_view, void (Script::*)(Command&)> verbs{
-        {"wait", &Script::Wait},     {"hover", &Script::Hover},   {"tap", &Script::Tap},
-        {"hold", &Script::Hold},     {"drag", &Script::Drag},     {"pinch", &Script::Pinch},
-        {"wheel", &Script::Wheel},   {"key", &Script::Key},       {"press", &Script::Press},
-        {"focus", &Script::Focus},   {"resize", &Script::Resize}, {"monkey", &Script::Monkey},
-        {"scene", &Script::Scene},   {"expect", &Script::Expect}, {"until", &Script::Until},
+        {"wait", &Script::Wait},        {"hover", &Script::Hover},   {"tap", &Script::Tap},
+        {"hold", &Script::Hold},        {"drag", &Script::Drag},     {"pinch", &Script::Pinch},
+        {"wheel", &Script::Wheel},      {"key", &Script::Key},       {"press", &Script::Press},
+        {"focus", &Script::Focus},      {"resize", &Script::Resize}, {"monkey", &Script::Monkey},
+        {"scene", &Script::Scene},      {"expect", &Script::Expect}, {"until", &Script::Until},
         {"state", &Script::PrintState}, {"shot", &Script::Shot},
     };
     const auto* verb = verbs.Find(command.Word());

@@ -26,7 +26,8 @@ T& RequireComponent(std::string_view path) {
 
 // In base-screen pixels, for an object of the interface.
 Vector2 PixelPosition(std::string_view path) {
-    return RequireObject(path).WorldPosition() * PixelsPerUnit + Vector2{Screen::BaseWidth, Screen::BaseHeight} * 0.5f;
+    return RequireObject(path).WorldPosition() * PixelsPerUnit +
+           Vector2{Screen::BaseWidth, Screen::BaseHeight} * 0.5f;
 }
 
 const OrderedMap<std::string_view, Json (*)()> PlainKeys{

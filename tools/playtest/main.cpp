@@ -31,7 +31,7 @@ EngineSettings SettingsFor(const Options& options, const platform::TemporaryFold
                             .seed = options.seed,
                             .width = size.width,
                             .height = size.height,
- .soundOutput = SoundOutput::Loopback};
+                            .soundOutput = SoundOutput::Loopback};
     // The scenes that only tests use.
     const std::string testAssets = platform::Files::ExecutableDirectory() + "/../test-assets";
     if (platform::Files::DirectoryExists(testAssets))

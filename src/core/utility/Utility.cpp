@@ -1,14 +1,12 @@
 #include "core/utility/Utility.h"
 
+#include "engine/text/Format.h"
+
 namespace kestrune::Utility {
 
 std::string IntToFormattedString(int value) {
-    constexpr size_t GroupSize = 3;
-    std::string text = std::to_string(value);
-    const size_t firstDigit = value < 0 ? 1 : 0;
-    for (size_t end = text.size(); end > firstDigit + GroupSize; end -= GroupSize)
-        text.insert(end - GroupSize, 1, ',');
-    return text;
+    // The pattern alone writes no digit for zero.
+    return value == 0 ? "0" : Format("{0:#,#}", value);
 }
 
 } // namespace kestrune::Utility

@@ -18,8 +18,11 @@ std::string_view TakeName(std::string_view& path) {
 
 Object* FindNearest(Object& start, std::string_view name) {
     for (Object* scope = &start; scope; scope = scope->Parent()) {
-        if (Object* found = scope->Name() == name ? scope : scope->FindDescendant(name))
+        // Descendants first, since a scene's root bears the scene's name, and so may one of its objects.
+        if (Object* found = scope->FindDescendant(name))
             return found;
+        if (scope->Name() == name)
+            return scope;
     }
     return nullptr;
 }
