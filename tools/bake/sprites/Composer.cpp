@@ -43,8 +43,10 @@ Image ReadGrid(Lines rows, size_t frame, const Palette& palette) {
 enum class Blending { Over, Under, Inside, Erase };
 
 Rgba Combine(Rgba below, Rgba above, Blending blending) {
-    if (blending == Blending::Erase)
-        return above.a > 0 ? Rgba{} : below;
+    if (blending == Blending::Erase) {
+        below.a = static_cast<uint8_t>(below.a * (255 - above.a) / 255);
+        return below.a > 0 ? below : Rgba{};
+    }
     if (blending == Blending::Inside && below.a == 0)
         return below;
     if (blending == Blending::Under)
