@@ -110,6 +110,9 @@ public:
     static uint32_t GetTargetFilter(TargetType type);
     static bool IsNeedDirection(TrapType type);
 
+    // The gems for a victory with that much life left, under the chosen runes.
+    static int CalcGemCount(int remainLife);
+
     // The first of the nearest in a list of pointers or references; null for an empty list.
     template <class Units>
     static typename Units::value_type GetNearestUnit(const Units& units, Vector2 position) {
