@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentKinds.h"
 #include "scenes/splash/SplashScene.h"
 #include "ui/transitions/SceneTransition.h"
+#include "ui/windows/MessageBox.h"
 
 namespace kestrune {
 
@@ -13,6 +14,7 @@ void AddGameKinds(ComponentKinds& kinds) {
     kinds.Add<EffectManager>("EffectManager");
     kinds.Add<RendererAPIChecker>("RendererAPIChecker");
     kinds.Add<VersionNumber>("VersionNumber");
+    kinds.Add<MessageBox>("MessageBox");
     kinds.Add<SceneTransition>("SceneTransition");
     kinds.Add<SplashScene>("SplashScene");
 }
