@@ -179,7 +179,6 @@ void Body::BeginStep() {
     TakeWrites();
     Show(_pose);
     _previous = _pose;
-    _colliders.clear();
 }
 
 void Body::EndStep(float seconds) {

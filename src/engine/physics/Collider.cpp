@@ -36,6 +36,12 @@ Body* Collider::GetBody() const {
     return Owner().GetInParents<Body>();
 }
 
+// Not on enabling, so that being put in place does not count as a way.
+void Collider::AnchorSweep() {
+    if (!_sweepStart)
+        _sweepStart = WorldShape().center;
+}
+
 void Collider::MarkStale() {
     if (!_isStale && IsLive())
         Simulation::Get().Grid().MarkStale(*this);

@@ -70,6 +70,8 @@ private:
         bool operator==(const Cells&) const = default;
     };
 
+    void AnchorSweep();
+
     // As the grid last filed it.
     Shape _shape;
     uint64_t _lastSearch = 0;
@@ -84,6 +86,8 @@ private:
     Surface _surface;
     // Where a trigger's centre was after the last step.
     std::optional<Vector2> _sweepStart;
+    // How far it came in the present step.
+    Vector2 _way;
 };
 
 } // namespace kestrune

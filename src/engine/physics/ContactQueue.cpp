@@ -19,13 +19,13 @@ void ContactQueue::Add(Collider& a, Collider& b, float fraction) {
     Collider& older = a.Serial() < b.Serial() ? a : b;
     Collider& newer = a.Serial() < b.Serial() ? b : a;
     _contacts.push_back(
-        {&older, &newer, {older.Serial(), newer.Serial()}, fraction, a.IsTrigger() || b.IsTrigger()});
+        {&older, &newer, {older.Serial(), newer.Serial(), a.IsTrigger() || b.IsTrigger()}, fraction});
 }
 
 void ContactQueue::Send() {
     FindNewContacts();
-    std::erase_if(_contacts, [](const Contact& contact) { return contact.isTrigger && !contact.isNew; });
-    std::ranges::sort(_contacts, {}, [](const Contact& c) { return std::tie(c.fraction, c.serials); });
+    std::erase_if(_contacts, [](const Contact& contact) { return contact.pair.isTrigger && !contact.isNew; });
+    std::ranges::sort(_contacts, {}, [](const Contact& c) { return std::tie(c.fraction, c.pair); });
     for (const Contact& contact : _contacts) {
         Tell(contact, *contact.older, *contact.newer);
         Tell(contact, *contact.newer, *contact.older);
@@ -34,20 +34,20 @@ void ContactQueue::Send() {
 }
 
 void ContactQueue::FindNewContacts() {
-    std::ranges::sort(_contacts, {}, [](const Contact& c) { return std::tie(c.serials, c.fraction); });
-    const auto repeats = std::ranges::unique(_contacts, {}, &Contact::serials);
+    std::ranges::sort(_contacts, {}, [](const Contact& c) { return std::tie(c.pair, c.fraction); });
+    const auto repeats = std::ranges::unique(_contacts, {}, &Contact::pair);
     _contacts.erase(repeats.begin(), repeats.end());
 
     for (Contact& contact : _contacts)
-        contact.isNew = !std::ranges::binary_search(_touching, contact.serials);
+        contact.isNew = !std::ranges::binary_search(_touching, contact.pair);
     _touching.clear();
     for (const Contact& contact : _contacts)
-        _touching.push_back(contact.serials);
+        _touching.push_back(contact.pair);
 }
 
 bool ContactQueue::StillHolds(const Contact& contact) const {
-    return IsStillThere(*contact.older, contact.serials.first) &&
-           IsStillThere(*contact.newer, contact.serials.second) &&
+    return IsStillThere(*contact.older, contact.pair.olderSerial) &&
+           IsStillThere(*contact.newer, contact.pair.newerSerial) &&
            _matrix.Touch(contact.older->Owner().Layer(), contact.newer->Owner().Layer());
 }
 
@@ -55,7 +55,7 @@ void ContactQueue::Tell(const Contact& contact, Collider& listener, Collider& ot
     World::Send(listener.Owner(), [&](Component& component) {
         if (!StillHolds(contact))
             return;
-        if (contact.isTrigger)
+        if (contact.pair.isTrigger)
             component.OnTriggerBegin(other);
         else if (contact.isNew)
             component.OnContactBegin(other);

@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMatrix.h"
 
-#include <utility>
+#include <compare>
 #include <vector>
 
 namespace kestrune {
@@ -20,15 +20,21 @@ public:
     void Send();
 
 private:
-    using Serials = std::pair<uint64_t, uint64_t>;
+    // A collider that starts a new life, or turns from solid to trigger or back, makes new pairs.
+    struct Pair {
+        uint64_t olderSerial;
+        uint64_t newerSerial;
+        bool isTrigger;
+
+        auto operator<=>(const Pair&) const = default;
+    };
 
     // Plain pointers will do: components are only deleted at the end of a frame.
     struct Contact {
         Collider* older;
         Collider* newer;
-        Serials serials;
+        Pair pair;
         float fraction;
-        bool isTrigger;
         bool isNew = false;
     };
 
@@ -39,7 +45,7 @@ private:
     const LayerMatrix& _matrix;
     std::vector<Contact> _contacts;
     // The last step's pairs, sorted.
-    std::vector<Serials> _touching;
+    std::vector<Pair> _touching;
 };
 
 } // namespace kestrune

@@ -42,6 +42,8 @@ struct Shape {
                 sine * halfSize.x + cosine * halfSize.y + radius};
     }
 
+    Shape Moved(Vector2 way) const { return {center + way, axis, halfSize, radius}; }
+
     Shape Grown(float margin) const {
         if (IsRound())
             return Circle(center, radius + margin);

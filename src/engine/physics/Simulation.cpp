@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace kestrune {
 namespace {
@@ -58,6 +59,7 @@ void Simulation::ForEachBody(auto&& action) {
 void Simulation::Advance(float seconds) {
     constexpr double StepTime{Physics::StepTime};
     ForEachBody([](Body& body) { body.BeginFrame(); });
+    AnchorTriggers();
     for (_unspentTime += double{seconds}; _unspentTime >= StepTime; _unspentTime -= StepTime)
         Step();
     const auto stepFraction = static_cast<float>(_unspentTime / StepTime);
@@ -74,6 +76,7 @@ void Simulation::Step() {
     _solver.Step(Physics::StepTime, _gravity);
     ForEachBody([](Body& body) { body.EndStep(Physics::StepTime); });
 
+    MeasureWays();
     for (Collider* trigger : _triggers)
         SweepTrigger(*trigger);
     _contacts.Send();
@@ -81,21 +84,22 @@ void Simulation::Step() {
 
 void Simulation::SortOutColliders() {
     _triggers.clear();
+    for (Body* body : _bodies)
+        body->_colliders.clear();
     for (Collider* collider : _colliders) {
+        collider->_way = {};
         const bool touchesAnything = _matrix.TouchedBy(collider->Owner().Layer()) != 0;
         if (Body* body = collider->GetBody(); body && body->IsLive())
             body->_colliders.push_back(collider);
         else if (touchesAnything && !collider->IsTrigger())
             _solver.IncludeObstacle(*collider);
 
-        if (!touchesAnything || !collider->IsTrigger()) {
+        if (touchesAnything && collider->IsTrigger()) {
+            collider->AnchorSweep();
+            _triggers.push_back(collider);
+        } else {
             collider->_sweepStart.reset();
-            continue;
         }
-        // Not before its first step, so that being put in place does not count as a way.
-        if (!collider->_sweepStart)
-            collider->_sweepStart = collider->WorldShape().center;
-        _triggers.push_back(collider);
     }
 }
 
@@ -120,16 +124,53 @@ bool Simulation::TouchesSolid(const Collider& collider) {
     return touches;
 }
 
+// Also in a frame without a step, so that the display rate does not decide where a trigger's way begins.
+void Simulation::AnchorTriggers() {
+    for (Collider* collider : _colliders) {
+        if (collider->IsTrigger())
+            collider->AnchorSweep();
+    }
+}
+
+// A solid's way is only what the solver did to it: a unit that is put elsewhere meets nothing in between.
+void Simulation::MeasureWays() {
+    _longestWays.fill(0.0f);
+    for (const Body* body : _bodies) {
+        if (body->_pose.position == body->_previous.position)
+            continue;
+        for (Collider* collider : body->_colliders)
+            SetWay(*collider, body->_pose.position - body->_previous.position);
+    }
+    for (Collider* trigger : _triggers) {
+        const Vector2 end = trigger->WorldShape().center;
+        SetWay(*trigger, end - std::exchange(trigger->_sweepStart, end).value_or(end));
+    }
+}
+
+void Simulation::SetWay(Collider& collider, Vector2 way) {
+    collider._way = IsUsable(way) ? way : Vector2{};
+    float& longest = _longestWays[static_cast<size_t>(collider.Owner().Layer())];
+    longest = std::max(longest, collider._way.Length());
+}
+
+float Simulation::LongestWayOn(uint32_t layers) const {
+    float longest = 0.0f;
+    for (uint32_t rest = layers; rest != 0; rest &= rest - 1)
+        longest = std::max(longest, _longestWays[static_cast<size_t>(std::countr_zero(rest))]);
+    return longest;
+}
+
+// Both of a pair go their ways at the same time, so a dart meets a thrown unit where that was just then.
 void Simulation::SweepTrigger(Collider& trigger) {
-    if (!trigger.IsLive() || !trigger._sweepStart)
+    if (!trigger.IsLive())
         return;
-    Shape shape = trigger.WorldShape();
-    const Vector2 end = shape.center;
-    shape.center = *std::exchange(trigger._sweepStart, end);
-    const Vector2 path = end - shape.center;
+    const Shape start = trigger.WorldShape().Moved(-trigger._way);
     const uint32_t layers = _matrix.TouchedBy(trigger.Owner().Layer());
-    _grid.Search(shape, path, layers, [&](Collider& other, const Shape& otherShape) {
-        const std::optional<float> fraction = Sweep(shape, path, otherShape);
+    // The grid only knows where the others ended up.
+    const Shape surroundings = start.Grown(LongestWayOn(layers));
+    _grid.Search(surroundings, trigger._way, layers, [&](Collider& other, const Shape& otherEnd) {
+        const std::optional<float> fraction =
+            Sweep(start, trigger._way - other._way, otherEnd.Moved(-other._way));
         if (fraction && !AreOfOneBody(trigger, other))
             _contacts.Add(trigger, other, *fraction);
     });

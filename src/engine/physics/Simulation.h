@@ -6,6 +6,7 @@
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/Solver.h"
 
+#include <array>
 #include <vector>
 
 namespace kestrune {
@@ -34,6 +35,10 @@ private:
     void SortOutColliders();
     bool NeedsSolver(Body& body);
     bool TouchesSolid(const Collider& collider);
+    void AnchorTriggers();
+    void MeasureWays();
+    void SetWay(Collider& collider, Vector2 way);
+    float LongestWayOn(uint32_t layers) const;
     void SweepTrigger(Collider& trigger);
     void ForEachBody(auto&& action);
 
@@ -44,6 +49,8 @@ private:
     std::vector<Body*> _bodies;
     std::vector<Collider*> _colliders;
     std::vector<Collider*> _triggers;
+    // By layer, in the present step.
+    std::array<float, Layers::Count> _longestWays{};
     Vector2 _gravity{0.0f, -9.81f};
     double _unspentTime = 0.0;
     uint64_t _lastSerial = 0;

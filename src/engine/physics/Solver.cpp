@@ -119,9 +119,14 @@ struct Solver::State final : b2ContactFilter, b2ContactListener {
         world.SetAllowSleeping(false);
     }
 
-    // The library's own filter has only 16 layers.
+    // The library's own filter has only 16 layers. It asks once when two shapes come close, which is also the
+    // moment to wake a sleeper that a wall was built on.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        return matrix.Touch(ColliderOf(a).Owner().Layer(), ColliderOf(b).Owner().Layer());
+        if (!matrix.Touch(ColliderOf(a).Owner().Layer(), ColliderOf(b).Owner().Layer()))
+            return false;
+        a->GetBody()->SetAwake(true);
+        b->GetBody()->SetAwake(true);
+        return true;
     }
 
     // Catches the impacts that are over again by the end of the step.

@@ -1,0 +1,230 @@
+#include "engine/math/Random.h"
+#include "engine/physics/TestField.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace kestrune {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Queries = TestField;
+using Corners = std::array<Vector2, 4>;
+
+// What follows measures with corners and edges, and shares nothing with the engine's own geometry.
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+float PointToSegment(Vector2 point, Vector2 from, Vector2 to) {
+    const Vector2 along = to - from;
+    const float fraction = along == Vector2{} ? 0.0f : Dot(point - from, along) / along.SquaredLength();
+    return Distance(point, from + along * std::clamp(fraction, 0.0f, 1.0f));
+}
+
+float SegmentToSegment(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+    if (Cross(b - a, c - a) * Cross(b - a, d - a) < 0.0f && Cross(d - c, a - c) * Cross(d - c, b - c) < 0.0f)
+        return 0.0f;
+    return std::min(
+        {PointToSegment(a, c, d), PointToSegment(b, c, d), PointToSegment(c, a, b), PointToSegment(d, a, b)});
+}
+
+// All points within `radius` of a quadrangle, which may have shrunk to a line or a point.
+struct Figure {
+    Corners corners;
+    float radius = 0.0f;
+
+    static Figure Line(Vector2 from, Vector2 to, float radius) { return {{from, from, to, to}, radius}; }
+
+    bool Encloses(Vector2 point) const {
+        int turns = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            const float side = Cross(corners[(i + 1) % 4] - corners[i], point - corners[i]);
+            turns += (side > 0.0f) - (side < 0.0f);
+        }
+        return std::abs(turns) == 4;
+    }
+
+    // 0 or less when they overlap.
+    float GapTo(const Figure& other) const {
+        float gap = Encloses(other.corners[0]) || other.Encloses(corners[0]) ? 0.0f : 1e9f;
+        for (size_t i = 0; i < 4; ++i) {
+            for (size_t k = 0; k < 4; ++k)
+                gap = std::min(gap, SegmentToSegment(corners[i], corners[(i + 1) % 4], other.corners[k],
+                                                     other.corners[(k + 1) % 4]));
+        }
+        return gap - radius - other.radius;
+    }
+};
+
+Figure FigureOf(Collider& collider) {
+    const Object& object = collider.Owner();
+    const auto place = [&](Vector2 point) {
+        return object.WorldTransform().Apply(collider.Offset() + point);
+    };
+    if (const auto* circle = collider.As<CircleCollider>()) {
+        const Vector2 scale = object.LocalScale();
+        return Figure::Line(place({}), place({}),
+                            circle->Radius() * std::max(std::abs(scale.x), std::abs(scale.y)));
+    }
+    const Vector2 half = collider.As<BoxCollider>()->Size() * 0.5f;
+    return {{place(half), place({-half.x, half.y}), place(-half), place({half.x, -half.y})}};
+}
+
+Vector2 RandomVector(float min, float max) {
+    const float x = Random::Range(min, max);
+    return {x, Random::Range(min, max)};
+}
+
+// Random colliders over more than the grid's width, of which some change before each question.
+class RandomQueries : public TestField {
+protected:
+    static constexpr float Extent = 10.0f;
+    static constexpr float Rounding = 1e-4f;
+    static constexpr uint32_t Asked = 1U << Unit | 1U << Corpse;
+
+    RandomQueries() {
+        for (int i = 0; i < 150; ++i) {
+            Object& object = AddObject("Thing", Unit, RandomVector(-Extent, Extent));
+            if (i % 2 == 0)
+                colliders.push_back(&object.Add<CircleCollider>());
+            else
+                colliders.push_back(&object.Add<BoxCollider>());
+        }
+    }
+
+    void ChangeSome() {
+        Random::Pick(colliders)->Owner().SetLocalRotation(Random::Range(-360.0f, 360.0f));
+        Random::Pick(colliders)->Owner().SetLocalScale(RandomVector(-2.0f, 2.0f));
+        Random::Pick(colliders)->Owner().SetLocalPosition(RandomVector(-Extent, Extent));
+        Random::Pick(colliders)->Owner().SetLayer(Random::Pick(std::array{Unit, Corpse, Air}));
+        Random::Pick(colliders)->Owner().SetActive(Random::Range(0, 4) != 0);
+        Random::Pick(colliders)->SetOffset(RandomVector(-0.5f, 0.5f));
+        Collider& resized = *Random::Pick(colliders);
+        if (auto* circle = resized.As<CircleCollider>())
+            circle->SetRadius(Random::Range(0.01f, 1.0f));
+        else
+            resized.As<BoxCollider>()->SetSize(RandomVector(0.01f, 3.0f));
+    }
+
+    void ExpectToFind(const std::vector<Collider*>& found, const Figure& figure) {
+        for (Collider* collider : colliders) {
+            const bool counts = collider->IsLive() && collider->Owner().IsOnLayers(Asked);
+            const float gap = counts ? figure.GapTo(FigureOf(*collider)) : Extent;
+            if (gap == 0.0f || std::abs(gap) > Rounding) {
+                ASSERT_EQ(std::ranges::count(found, collider), gap <= 0.0f ? 1 : 0) << "gap " << gap;
+            }
+        }
+        foundCount += found.size();
+    }
+
+    std::vector<Collider*> colliders;
+    size_t foundCount = 0;
+};
+
+TEST_F(RandomQueries, OverlapWhatBruteForceFindsInTheOrderOfEnabling) {
+    for (int i = 0; i < 400 && !HasFailure(); ++i) {
+        ChangeSome();
+        const Vector2 a = RandomVector(-Extent, Extent);
+        const Vector2 b = a + RandomVector(-2.0f, 2.0f) * (i % 20 == 0 ? Extent : 1.0f);
+        const float radius = Random::Range(0.0f, 2.0f);
+        const std::vector<Collider*> inArea = Physics::OverlapArea(a, b, Asked);
+        ExpectToFind(inArea, {{a, Vector2{a.x, b.y}, b, Vector2{b.x, a.y}}});
+        EXPECT_TRUE(std::ranges::is_sorted(inArea, {}, &Collider::Serial));
+        ExpectToFind(Physics::OverlapCircle(a, radius, Asked), Figure::Line(a, a, radius));
+        ExpectToFind(Physics::OverlapPoint(a, Asked), Figure::Line(a, a, 0.0f));
+    }
+    EXPECT_GT(foundCount, 1000U);
+}
+
+TEST_F(RandomQueries, CastsStopAtTheFirstTouchOfWhatBruteForceFinds) {
+    for (int i = 0; i < 400 && !HasFailure(); ++i) {
+        ChangeSome();
+        const Vector2 from = RandomVector(-Extent, Extent);
+        const Vector2 path = RandomVector(-Extent, Extent);
+        const bool isRay = i % 2 == 0;
+        const float radius = isRay ? 0.0f : Random::Range(0.01f, 0.5f);
+        const std::vector<CastHit> hits =
+            isRay ? Physics::CastRayAll(from, path, path.Length(), Asked)
+                  : Physics::CastCircleAll(from, radius, path, path.Length(), Asked);
+        EXPECT_TRUE(std::ranges::is_sorted(hits, {}, &CastHit::distance));
+
+        // A ray leaves out what it starts in.
+        std::vector<Collider*> met = isRay ? Physics::OverlapPoint(from, Asked) : std::vector<Collider*>{};
+        for (const CastHit& hit : hits) {
+            met.push_back(hit.collider);
+            const Figure target = FigureOf(*hit.collider);
+            EXPECT_NEAR(Distance(from, hit.position), hit.distance, Rounding);
+            EXPECT_LT(Figure::Line(hit.position, hit.position, radius).GapTo(target), Rounding);
+            if (const Vector2 before = hit.position - path.Normalized() * 0.01f; hit.distance > 0.01f) {
+                EXPECT_GT(Figure::Line(from, before, radius).GapTo(target), 0.0f);
+            }
+        }
+        ExpectToFind(met, Figure::Line(from, from + path, radius));
+    }
+    EXPECT_GT(foundCount, 400U);
+}
+
+TEST_F(Queries, FollowParentsAndFlightsAndForgetTheDestroyed) {
+    Object& dart = AddDart({}, {9.0f, 0.0f});
+    Object& tail = AddBox("Tail", Corpse, {0.0f, 1.0f}, {0.01f, 0.01f});
+    tail.SetParent(&dart);
+    for (int i = 0; i < 5; ++i) {
+        engine.RunFrames();
+        EXPECT_THAT(Physics::OverlapPoint({X(dart), 1.0f}), ElementsAre(tail.Get<Collider>()));
+    }
+    dart.Destroy();
+    engine.RunFrames();
+    EXPECT_THAT(Physics::OverlapCircle({}, 100.0f), IsEmpty());
+}
+
+TEST_F(Queries, NestWhileEachBlastKillsMore) {
+    for (int i = 0; i < 6; ++i)
+        AddUnit(std::to_string(i), {0.3f * static_cast<float>(i % 3), 0.3f * static_cast<float>(i / 3)});
+    std::string seen;
+    const std::function<void(Object&)> blowUp = [&](Object& unit) {
+        unit.SetLayer(Corpse);
+        for (Collider* victim : Physics::OverlapCircle(unit.WorldPosition(), 0.3f, 1U << Unit)) {
+            seen += victim->Owner().Name();
+            if (victim->Owner().Layer() == Unit)
+                blowUp(victim->Owner());
+        }
+    };
+    blowUp(*World::Find("0"));
+    EXPECT_EQ(seen, "1254343");
+    EXPECT_EQ(Physics::OverlapCircle({}, 1.0f, 1U << Corpse).size(), 6U);
+}
+
+TEST_F(Queries, FillABufferWithTheOldestThatFit) {
+    Collider* first = AddUnit("Orc", {1.0f, 0.0f}).Get<Collider>();
+    Collider* second = AddUnit("Orc", {}).Get<Collider>();
+    AddUnit("Orc", {-1.0f, 0.0f});
+    std::array<Collider*, 2> buffer{};
+    EXPECT_EQ(Physics::OverlapCircle({}, 2.0f, Physics::AllLayers, buffer).size(), 2U);
+    EXPECT_THAT(buffer, ElementsAre(first, second));
+    EXPECT_EQ(Physics::OverlapPoint({}, Physics::AllLayers, buffer).size(), 1U);
+}
+
+TEST_F(Queries, TakeDegenerateInput) {
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
+    AddWall();
+    EXPECT_EQ(Physics::OverlapArea({1.1f, 0.0f}, {1.1f, 0.0f}).size(), 1U);
+    EXPECT_EQ(Physics::OverlapArea({0.0f, 0.0f}, {2.0f, 0.0f}).size(), 1U);
+    EXPECT_NEAR(Physics::CastRay({}, {1.0f, 0.0f}, Infinity).value().distance, 1.0f, 1e-4f);
+    EXPECT_EQ(Physics::CastCircle({0.95f, 0.0f}, 0.1f, {}, 1.0f).value().distance, 0.0f);
+    EXPECT_FALSE(Physics::CastRay({}, {}, 5.0f));
+    EXPECT_FALSE(Physics::CastRay({2.0f, 0.0f}, {1.0f, 0.0f}, -5.0f));
+    EXPECT_FALSE(Physics::CastRay({}, {1.0f, 0.0f}, NotANumber));
+    for (const float bad : {NotANumber, Infinity, -1e30f}) {
+        EXPECT_THAT(Physics::OverlapCircle({bad, 0.0f}, 1.0f), IsEmpty());
+        EXPECT_FALSE(Physics::CastCircle({0.0f, bad}, 0.1f, {1.0f, 0.0f}, 5.0f));
+        EXPECT_FALSE(Physics::CastRay({}, {bad, bad}, 5.0f));
+    }
+}
+
+} // namespace
+} // namespace kestrune
