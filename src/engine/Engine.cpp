@@ -9,6 +9,9 @@
 #include "engine/drawing/Scenery.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/online/FolderCloudStore.h"
+#include "engine/online/FolderGameServices.h"
+#include "engine/online/OnlineSettings.h"
 #include "engine/physics/Simulation.h"
 #include "engine/scene/ComponentKinds.h"
 #include "engine/scene/Layers.h"
@@ -35,6 +38,9 @@ struct Engine::Services {
     Layers layers;
     Time time;
     Application application{settings};
+    OnlineSettings online{settings.dataFolder};
+    FolderGameServices gameServices;
+    FolderCloudStore cloudStore;
     Screen screen{{settings.width, settings.height}, settings.window};
     Input input;
     Controls controls;
@@ -71,6 +77,8 @@ void Engine::RunFrame(float realSeconds) {
     LoadRequestedScene();
     TakeInput();
     services.application.RunPosted();
+    services.gameServices.Update();
+    services.cloudStore.Update();
     world.StartNewComponents();
     services.physics.Advance(Time::Delta());
 
