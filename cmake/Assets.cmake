@@ -23,17 +23,22 @@ function(kestrune_asset_step name)
   add_dependencies(assets assets_${name})
 endfunction()
 
-# Adds a step that mirrors each folder of `source` into `destination`.
+# Adds a step that mirrors each folder of `source` into `destination`; further arguments are commands
+# to run after that.
 function(kestrune_copy_assets name source destination)
   file(GLOB folders CONFIGURE_DEPENDS RELATIVE "${source}" "${source}/*")
   list(TRANSFORM folders PREPEND "${destination}/")
   kestrune_asset_step(${name}
     WATCH "${source}"
     RUN COMMAND "${CMAKE_COMMAND}" -E rm -rf ${folders}
-        COMMAND "${CMAKE_COMMAND}" -E copy_directory "${source}" "${destination}")
+        COMMAND "${CMAKE_COMMAND}" -E copy_directory "${source}" "${destination}"
+        ${ARGN})
 endfunction()
 
-kestrune_copy_assets(data "${CMAKE_SOURCE_DIR}/assets" "${KESTRUNE_ASSET_DIR}")
+kestrune_copy_assets(data "${CMAKE_SOURCE_DIR}/assets" "${KESTRUNE_ASSET_DIR}"
+  COMMAND "${CMAKE_COMMAND}" "-DSOURCE=${CMAKE_SOURCE_DIR}/assets/Text"
+          "-DOUTPUT=${KESTRUNE_ASSET_DIR}/Meta/TextData.json" -P "${CMAKE_CURRENT_LIST_DIR}/MergeTexts.cmake"
+  COMMAND "${CMAKE_COMMAND}" -E rm -rf "${KESTRUNE_ASSET_DIR}/Text")
 
 foreach(kind sprites sounds music)
   kestrune_asset_step(${kind}

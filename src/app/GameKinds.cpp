@@ -2,6 +2,7 @@
 
 #include "battle/effects/EffectManager.h"
 #include "core/VersionNumber.h"
+#include "core/text/LocalizedTextMesh.h"
 #include "core/utility/RendererAPIChecker.h"
 #include "engine/scene/ComponentKinds.h"
 #include "scenes/splash/SplashScene.h"
@@ -14,6 +15,7 @@ void AddGameKinds(ComponentKinds& kinds) {
     kinds.Add<EffectManager>("EffectManager");
     kinds.Add<RendererAPIChecker>("RendererAPIChecker");
     kinds.Add<VersionNumber>("VersionNumber");
+    kinds.Add<LocalizedTextMesh>("LocalizedTextMesh");
     kinds.Add<MessageBox>("MessageBox");
     kinds.Add<SceneTransition>("SceneTransition");
     kinds.Add<SplashScene>("SplashScene");

@@ -1,0 +1,22 @@
+# Joins Text/<Language>.json into Meta/TextData.json, the one resource that the game reads.
+#   cmake -DSOURCE=<the folder of languages> -DOUTPUT=<file> -P MergeTexts.cmake
+
+file(GLOB languages "${SOURCE}/*.json")
+set(merged "")
+set(separator "")
+foreach(file IN LISTS languages)
+  file(READ "${file}" table)
+  string(JSON count ERROR_VARIABLE problem LENGTH "${table}")
+  if(problem)
+    message(FATAL_ERROR "${file}: ${problem}")
+  endif()
+  string(REGEX MATCHALL "\n *\"@[A-Za-z0-9_]+\":" keys "${table}")
+  list(LENGTH keys written)
+  if(NOT written EQUAL count)
+    message(FATAL_ERROR "${file}: every key must start with @, start a line and be there only once")
+  endif()
+  cmake_path(GET file STEM language)
+  string(APPEND merged "${separator}\"${language}\": ${table}")
+  set(separator ",\n")
+endforeach()
+file(WRITE "${OUTPUT}" "{\n${merged}}\n")
