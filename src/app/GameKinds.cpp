@@ -2,6 +2,7 @@
 
 #include "battle/effects/EffectManager.h"
 #include "core/VersionNumber.h"
+#include "core/profile/ClearAll.h"
 #include "core/text/LocalizedTextMesh.h"
 #include "core/utility/RendererAPIChecker.h"
 #include "engine/scene/ComponentKinds.h"
@@ -12,6 +13,7 @@
 namespace kestrune {
 
 void AddGameKinds(ComponentKinds& kinds) {
+    kinds.Add<ClearAll>("ClearAll");
     kinds.Add<EffectManager>("EffectManager");
     kinds.Add<RendererAPIChecker>("RendererAPIChecker");
     kinds.Add<VersionNumber>("VersionNumber");

@@ -1,11 +1,11 @@
 #include "core/data/DataManager.h"
 
 #include "core/GameConstants.h"
+#include "engine/math/Math.h"
 #include "engine/math/Random.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace kestrune {
 namespace {
@@ -127,7 +127,7 @@ int DataManager::CalcLevelRequiredEXP(int level) {
     int64_t total = 0;
     for (int64_t i = 0; i + 1 < level && i < std::ssize(levels); ++i)
         total += levels[static_cast<size_t>(i)].EXPToNextLevel;
-    return static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max()));
+    return Saturate(total);
 }
 
 } // namespace kestrune

@@ -1,8 +1,14 @@
 #include "core/data/TrapData.h"
 
+#include "core/profile/UserProfile.h"
 #include "engine/data/Fields.h"
 
 namespace kestrune {
+
+bool TrapUnlockCondition::IsUnlocked() const {
+    const UserGameProfile& profile = *UserProfile::GameProfile();
+    return profile.Level() >= Level && (Stage.empty() || profile.IsStageCleared(Stage));
+}
 
 void TrapUnlockCondition::Describe(Fields& fields) {
     fields.Add("level", Level);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace kestrune {
 
@@ -17,6 +18,11 @@ constexpr T Clamp(T value, T min, T max) {
     if (value < min)
         return min;
     return value > max ? max : value;
+}
+
+// The nearest value that an int can hold.
+constexpr int Saturate(int64_t value) {
+    return static_cast<int>(Clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 constexpr float Clamp01(float value) {

@@ -83,6 +83,12 @@ bool CreateDirectory(const std::string& path) {
     return DirectoryExists(path);
 }
 
+bool CanCreateFileIn(const std::string& directory) {
+    std::string probe = directory + "/probe-XXXXXX";
+    const int file = directory.empty() ? -1 : mkstemp(probe.data());
+    return file >= 0 && close(file) == 0 && Delete(probe);
+}
+
 bool Delete(const std::string& path) {
     return unlink(path.c_str()) == 0;
 }

@@ -11,6 +11,8 @@ bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // Makes the missing parents too; true when the directory exists afterwards.
 bool CreateDirectory(const std::string& path);
+// Finds out by making a file of a random name there and deleting it again.
+bool CanCreateFileIn(const std::string& directory);
 bool Delete(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);
 
