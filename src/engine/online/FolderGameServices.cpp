@@ -64,8 +64,11 @@ bool FolderGameServices::IsAvailable() const {
 void FolderGameServices::SignIn() {
     if (_status != SignInStatus::NotAvailable)
         return;
-    ChangeStatus(SignInStatus::Authenticating);
-    Application::Post([this] { FinishSignIn(); });
+    _status = SignInStatus::Authenticating;
+    Application::Post([this] {
+        Application::Post([this] { FinishSignIn(); });
+        ChangeStatus(SignInStatus::Authenticating);
+    });
 }
 
 void FolderGameServices::FinishSignIn() {
@@ -75,9 +78,10 @@ void FolderGameServices::FinishSignIn() {
 
 void FolderGameServices::Update() {
     if (IsSignedIn() && _poll.TakeTurn() && !platform::Files::DirectoryExists(OnlineSettings::CloudFolder()))
-        ChangeStatus(SignInStatus::NotAvailable);
+        Application::Post([this] { ChangeStatus(SignInStatus::NotAvailable); });
 }
 
+// The handlers hear of it at once, so that no frame sees a signed-in player whom they have not prepared for.
 void FolderGameServices::ChangeStatus(SignInStatus status) {
     _status = status;
     std::string error;
@@ -85,8 +89,9 @@ void FolderGameServices::ChangeStatus(SignInStatus status) {
         error = "the cloud folder \"" + OnlineSettings::CloudFolder() + "\" cannot be reached";
         Log::Debug(error);
     }
-    for (const StatusHandler& handler : _handlers)
-        Application::Post([handler, status, error] { handler(status, error); });
+    // On a copy, since a handler may subscribe.
+    for (const StatusHandler& handler : std::vector(_handlers))
+        handler(status, error);
 }
 
 void FolderGameServices::ReportProgress(std::string_view achievement, int percent) {

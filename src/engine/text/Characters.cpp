@@ -10,6 +10,9 @@ constexpr std::u32string_view NeverFirst = U".,:;!?%)]}»…’”、。，．�
                                            U"ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr std::u32string_view NeverLast = U"([{«‘“（［｛「『【〈《〔$";
 
+// The least character that needs a sequence of each length.
+constexpr std::array<char32_t, 5> Least{0, 0, 0x80, 0x800, 0x10000};
+
 bool IsAmong(char32_t character, std::u32string_view set) {
     return set.find(character) != std::u32string_view::npos;
 }
@@ -21,8 +24,6 @@ bool IsBetween(char32_t character, char32_t first, char32_t last) {
 } // namespace
 
 char32_t TakeCharacter(std::string_view& text) {
-    // The least character that needs a sequence of each length.
-    constexpr std::array<char32_t, 5> Least{0, 0, 0x80, 0x800, 0x10000};
     const std::string_view bytes = text;
     text.remove_prefix(1);
     const auto lead = static_cast<unsigned char>(bytes[0]);
@@ -43,6 +44,16 @@ char32_t TakeCharacter(std::string_view& text) {
         return ReplacementCharacter;
     text.remove_prefix(length - 1);
     return character;
+}
+
+void AppendCharacter(std::string& text, char32_t character) {
+    size_t length = 1;
+    while (length + 1 < Least.size() && character >= Least[length + 1])
+        ++length;
+    const char32_t leadMark = length == 1 ? 0 : 0xFF00U >> length;
+    text += static_cast<char>(leadMark | character >> 6 * (length - 1));
+    for (size_t rest = length - 1; rest-- > 0;)
+        text += static_cast<char>(0x80 | (character >> 6 * rest & 0x3F));
 }
 
 bool IsIdeographic(char32_t character) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // What the text layout needs to know about Unicode.
@@ -10,6 +11,7 @@ inline constexpr char32_t ReplacementCharacter = U'\uFFFD';
 // Takes the first character off a UTF-8 text that is not empty. A byte that starts no valid sequence is
 // taken alone, as the ReplacementCharacter.
 char32_t TakeCharacter(std::string_view& text);
+void AppendCharacter(std::string& text, char32_t character);
 
 // Chinese or Japanese, with their punctuation. Korean is not: it has blanks between its words.
 bool IsIdeographic(char32_t character);
