@@ -6,6 +6,7 @@
 #include "core/text/LocalizedTextMesh.h"
 #include "core/utility/RendererAPIChecker.h"
 #include "engine/scene/ComponentKinds.h"
+#include "scenes/cloud/CloudImport.h"
 #include "scenes/splash/SplashScene.h"
 #include "ui/transitions/SceneTransition.h"
 #include "ui/windows/MessageBox.h"
@@ -20,6 +21,7 @@ void AddGameKinds(ComponentKinds& kinds) {
     kinds.Add<LocalizedTextMesh>("LocalizedTextMesh");
     kinds.Add<MessageBox>("MessageBox");
     kinds.Add<SceneTransition>("SceneTransition");
+    kinds.Add<CloudImport>("CloudImport");
     kinds.Add<SplashScene>("SplashScene");
 }
 
