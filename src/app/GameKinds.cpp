@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentKinds.h"
 #include "scenes/cloud/CloudImport.h"
 #include "scenes/splash/SplashScene.h"
+#include "scenes/title/TitleManager.h"
 #include "ui/transitions/SceneTransition.h"
 #include "ui/windows/MessageBox.h"
 
@@ -23,6 +24,7 @@ void AddGameKinds(ComponentKinds& kinds) {
     kinds.Add<SceneTransition>("SceneTransition");
     kinds.Add<CloudImport>("CloudImport");
     kinds.Add<SplashScene>("SplashScene");
+    kinds.Add<TitleManager>("TitleManager");
 }
 
 } // namespace kestrune
