@@ -154,7 +154,10 @@ private:
             std::string name = header.Word(1);
             if (mark != std::string::npos)
                 name.replace(mark, 1, std::to_string(frame));
-            if (FindGenerator(name) || FindModifier(name) || name == "border" || name == "pivot")
+            // Such a picture could never be a layer. Only the game can still ask for it, if it is a sprite.
+            const bool isWord =
+                FindGenerator(name) || FindModifier(name) || name == "border" || name == "pivot";
+            if (isWord && header.words[0] == "part")
                 header.Fail(fmt::format("\"{}\" is a word of the format and cannot be a name", name));
             if (const auto [first, isNew] = _indices.emplace(name, _definitions.size()); !isNew) {
                 const Line& other = _definitions[first->second].lines[0];
