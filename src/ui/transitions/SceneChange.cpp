@@ -7,7 +7,7 @@
 #include "core/services/AchievementManager.h"
 #include "engine/scene/World.h"
 #include "map/Field.h"
-#include "map/RouteInfo.h"
+#include "map/paths/RouteInfo.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/NotificationManager.h"
 #include "ui/windows/MessageBox.h"

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "map/VisualObject.h"
+
+namespace kestrune {
+
+// A door.
+class DestructibleObject : public VisualObject {};
+
+} // namespace kestrune
