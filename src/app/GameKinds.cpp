@@ -1,11 +1,28 @@
 #include "app/GameKinds.h"
 
+#include "battle/CameraManager.h"
 #include "battle/effects/EffectManager.h"
+#include "battle/effects/TextEffect.h"
+#include "battle/effects/objects/SoulParticle.h"
+#include "battle/effects/particles/AnimatedParticle.h"
+#include "battle/effects/particles/Particle.h"
+#include "battle/effects/particles/ParticleManager.h"
+#include "combat/units/Unit.h"
 #include "core/VersionNumber.h"
 #include "core/profile/ClearAll.h"
 #include "core/text/LocalizedTextMesh.h"
 #include "core/utility/RendererAPIChecker.h"
 #include "engine/scene/ComponentKinds.h"
+#include "map/Field.h"
+#include "map/PrefabManager.h"
+#include "map/objects/Gate.h"
+#include "map/paths/PathWisp.h"
+#include "map/terrain/FieldBatcher.h"
+#include "map/terrain/Fluid.h"
+#include "map/terrain/LavaBackground.h"
+#include "map/tiles/Tile.h"
+#include "map/tiles/Tile_Portal.h"
+#include "map/tiles/Tile_SpikedWall.h"
 #include "scenes/cloud/CloudImport.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/title/TitleManager.h"
@@ -13,18 +30,59 @@
 #include "ui/windows/MessageBox.h"
 
 namespace kestrune {
+namespace {
 
-void AddGameKinds(ComponentKinds& kinds) {
-    kinds.Add<ClearAll>("ClearAll");
-    kinds.Add<EffectManager>("EffectManager");
-    kinds.Add<RendererAPIChecker>("RendererAPIChecker");
+void AddCoreKinds(ComponentKinds& kinds) {
     kinds.Add<VersionNumber>("VersionNumber");
+    kinds.Add<ClearAll>("ClearAll");
     kinds.Add<LocalizedTextMesh>("LocalizedTextMesh");
-    kinds.Add<MessageBox>("MessageBox");
+    kinds.Add<RendererAPIChecker>("RendererAPIChecker");
+}
+
+void AddMapKinds(ComponentKinds& kinds) {
+    kinds.Add<Field>("Field");
+    kinds.Add<PrefabManager>("PrefabManager");
+    kinds.Add<Gate>("Gate");
+    kinds.Add<PathWisp>("PathWisp");
+    kinds.Add<FieldBatcher>("FieldBatcher");
+    kinds.Add<Fluid>("Fluid");
+    kinds.Add<LavaBackground>("LavaBackground");
+    kinds.Add<Tile>("Tile");
+    kinds.Add<Tile_Portal>("Tile_Portal");
+    kinds.Add<Tile_SpikedWall>("Tile_SpikedWall");
+}
+
+void AddBattleKinds(ComponentKinds& kinds) {
+    kinds.Add<CameraManager>("CameraManager");
+    kinds.Add<EffectManager>("EffectManager");
+    kinds.Add<TextEffect>("TextEffect");
+    kinds.Add<SoulParticle>("SoulParticle");
+    kinds.Add<AnimatedParticle>("AnimatedParticle");
+    kinds.Add<OnCharacterEffect>("OnCharacterEffect");
+    kinds.Add<Particle>("Particle");
+    kinds.Add<ParticleManager>("ParticleManager");
+    kinds.Add<Unit>("Unit");
+}
+
+void AddInterfaceKinds(ComponentKinds& kinds) {
     kinds.Add<SceneTransition>("SceneTransition");
+    kinds.Add<MessageBox>("MessageBox");
+}
+
+void AddSceneKinds(ComponentKinds& kinds) {
     kinds.Add<CloudImport>("CloudImport");
     kinds.Add<SplashScene>("SplashScene");
     kinds.Add<TitleManager>("TitleManager");
+}
+
+} // namespace
+
+void AddGameKinds(ComponentKinds& kinds) {
+    AddCoreKinds(kinds);
+    AddMapKinds(kinds);
+    AddBattleKinds(kinds);
+    AddInterfaceKinds(kinds);
+    AddSceneKinds(kinds);
 }
 
 } // namespace kestrune

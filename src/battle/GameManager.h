@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Object.h"
+#include "battle/CameraManager.h"
 
 namespace kestrune {
 
@@ -16,7 +16,13 @@ public:
     int FreeBarricadeCount() const { return _freeBarricadeCount; }
     void SetFreeBarricadeCount(int count) { _freeBarricadeCount = count; }
 
+    void ShakeCamera(float magnitude) {
+        if (_cameraManager)
+            _cameraManager->ShakeCamera(magnitude);
+    }
+
 private:
+    Ref<CameraManager> _cameraManager;
     bool _isCustomMap = false;
     int _freeBarricadeCount = 0;
 };

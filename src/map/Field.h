@@ -45,6 +45,7 @@ public:
     // Cells and positions.
     int Width() const { return _tiles.Width(); }
     int Height() const { return _tiles.Height(); }
+    Vector2 WorldSize() const;
     bool isTilePositionValid(int row, int col) const { return _tiles.Contains({row, col}); }
     Tile* GetTile(Cell cell) const { return _tiles.Contains(cell) ? _tiles[cell].Get() : nullptr; }
     Tile* GetTile(int row, int col) const { return GetTile(Cell{row, col}); }

@@ -47,6 +47,10 @@ int CutTowardZero(float tiles) {
 
 } // namespace
 
+Vector2 Field::WorldSize() const {
+    return {static_cast<float>(Width()) * GameConstants::TileWidth, static_cast<float>(Height()) * GameConstants::TileHeight};
+}
+
 Cell Field::CellAt(float x, float y) {
     return {CutTowardZero(y / GameConstants::TileHeight), CutTowardZero(x / GameConstants::TileWidth)};
 }

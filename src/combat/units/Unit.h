@@ -5,6 +5,8 @@
 
 namespace kestrune {
 
+class Particle;
+
 // A creature on the map: an enemy on its way to a portal, or one of the player's guards.
 class Unit : public HittableObject {
 public:
@@ -12,6 +14,9 @@ public:
         Move, Knockback, Drop, Casting, Follow, Stun, Dead, Idle, Chase, Battle, Return, Default, Blocked, Impaled, Count
     };
 
+    void Describe(Fields& fields) override;
+
+    UnitType Type() const { return _type; }
     UnitState State() const { return _state; }
     void SetState(UnitState state) { _state = IsDead() ? _state : state; }
     bool IsDead() const override { return _state == UnitState::Dead; }
@@ -19,6 +24,14 @@ public:
 
     // The body's speed in the latest frame of a knockback.
     float LastKnockbackVelocity() const { return _lastKnockbackVelocity; }
+
+    // A bolt that sticks in the body.
+    void AddAttachedParticle(Particle& particle);
+    // The object goes when that buff ends.
+    void AddBuffEffect(BuffType linkedBuffType, Object& effect) { _buffEffects.at(ToIndex(linkedBuffType)) = &effect; }
+
+    // Carries the sprite, and turns with the unit's motion.
+    Ref<Object> _bodyTransform;
 
     // Written by the field right after it has made the unit.
     Vector2 SpawnedPosition;
@@ -29,6 +42,9 @@ public:
     bool _destroyReserved = false;
 
 protected:
+    UnitType _type = UnitType::Count;
+    std::vector<Ref<Particle>> _attachedParticles;
+    std::array<Ref<Object>, ToIndex(BuffType::Count)> _buffEffects;
     UnitState _state = UnitState::Move;
     float _lastKnockbackVelocity = 0.0f;
 };

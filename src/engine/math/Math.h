@@ -40,6 +40,11 @@ inline int RoundHalfToEven(float value) {
     return static_cast<int>(std::lrint(value));
 }
 
+// Starts faster and settles sooner than EaseOut; it ends a hair short of 1.
+inline float PopCurve(float fraction) {
+    return std::sin(1.57f * std::sin(1.57f * fraction));
+}
+
 // Starts fast and settles at 1.
 inline float EaseOut(float fraction) {
     return std::sin(fraction * Pi * 0.5f);

@@ -4,14 +4,33 @@
 #include "core/profile/UserProfile.h"
 #include "core/services/AchievementManager.h"
 #include "core/settings/OptionManager.h"
+#include "engine/math/Random.h"
 
 namespace kestrune {
+
+void TitleManager::Describe(Fields& fields) {
+    fields.Add("_cameraManager", _cameraManager);
+    fields.Add("_field", _field);
+    fields.Add("_lava", _lava);
+}
 
 void TitleManager::Start() {
     OptionManager::Init();
     DataManager::Init();
     UserProfile::Init();
     AchievementManager::Init();
+    BuildMap();
+}
+
+void TitleManager::BuildMap() {
+    constexpr std::array Tilesets{"stone", "mines", "prison", "ash", "ice"};
+    // From the map's bottom left limit to the part that the logo stands over.
+    constexpr Vector2 ViewShift{-1.1013f, -1.9803f};
+    _field->InitWithTilemap("level_logostage", Random::Pick(Tilesets));
+    _cameraManager->SetScreenSize(_field->WorldSize(), 0.0f, 0.0f, 0.0f, 0.0f);
+    _cameraManager->Move(ViewShift);
+    if (_lava)
+        _lava->ShowUnder(*_field);
 }
 
 } // namespace kestrune

@@ -1,13 +1,24 @@
 #pragma once
 
-#include "engine/scene/Object.h"
+#include "battle/CameraManager.h"
+#include "map/Field.h"
+#include "map/terrain/LavaBackground.h"
 
 namespace kestrune {
 
-// The title scene, which is the first to need the tables, the profile and the game services.
+// The title scene: the logo over a map in one of the five tilesets. It is the first scene to need the tables,
+// the profile and the game services.
 class TitleManager : public Component {
 public:
+    void Describe(Fields& fields) override;
     void Start() override;
+
+private:
+    void BuildMap();
+
+    Ref<CameraManager> _cameraManager;
+    Ref<Field> _field;
+    Ref<LavaBackground> _lava;
 };
 
 } // namespace kestrune

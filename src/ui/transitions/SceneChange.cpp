@@ -2,7 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/effects/EffectManager.h"
-#include "battle/effects/ParticleManager.h"
+#include "battle/effects/particles/ParticleManager.h"
 #include "combat/units/Unit_Critter.h"
 #include "core/services/AchievementManager.h"
 #include "engine/scene/World.h"
