@@ -50,7 +50,8 @@ void CameraManager::Describe(Fields& fields) {
     fields.Add("_mouseScrollDecayFactor", _mouseScrollDecayFactor);
 }
 
-void CameraManager::SetScreenSize(Vector2 size, float upOffset, float downOffset, float leftOffset, float rightOffset) {
+void CameraManager::SetScreenSize(Vector2 size, float upOffset, float downOffset, float leftOffset,
+                                  float rightOffset) {
     _mapSize = size;
     const Vector2 min = Vector2{std::min(size.x, BaseView.x), std::min(size.y, BaseView.y)} / 2.0f;
     _minPosition = min - (FocusMargin + Vector2{leftOffset, downOffset});
@@ -99,7 +100,8 @@ void CameraManager::FocusPoint(Vector2 point) {
 Routine CameraManager::Coroutine_FocusPoint(Vector2 point) {
     _isForceMoving = true;
     const Vector2 from = _realPosition;
-    const Vector2 target{FocusTarget(point.x, from.x, _maxPosition.x), FocusTarget(point.y, from.y, _maxPosition.y)};
+    const Vector2 target{FocusTarget(point.x, from.x, _maxPosition.x),
+                         FocusTarget(point.y, from.y, _maxPosition.y)};
     for (float timer = 0.0f; timer < EaseTime;) {
         timer = std::min(timer + Time::UnscaledDelta(), EaseTime);
         MoveTo(Lerp(from, target, PopCurve(timer / EaseTime)));

@@ -30,7 +30,9 @@ public:
 
     // Building, once per scene. A level that breaks a rule throws a DataError before anything is built.
     void Init(std::string_view mapName) { Init(FieldData::Load(mapName)); }
-    void Init(const std::string& rootFolder, std::string_view mapName) { Init(FieldData::Load(rootFolder, mapName)); }
+    void Init(const std::string& rootFolder, std::string_view mapName) {
+        Init(FieldData::Load(rootFolder, mapName));
+    }
     void InitWithTilemap(std::string_view mapName, std::string_view tilesetName);
     void Init(FieldData fieldData);
     Tile* SetTile(int row, int col, TileType type, bool destroyPrevious);
@@ -40,7 +42,9 @@ public:
     const std::string& Title() const { return _fieldData.Title; }
     int StartGold() const { return _fieldData.StartGold; }
     int FreeBarricadeCount() const { return _fieldData.FreeBarricadeCount; }
-    const std::vector<SacrificialPitData>& SacrificialPitDatas() const { return _fieldData.SacrificialPitDatas; }
+    const std::vector<SacrificialPitData>& SacrificialPitDatas() const {
+        return _fieldData.SacrificialPitDatas;
+    }
 
     // Cells and positions.
     int Width() const { return _tiles.Width(); }
@@ -60,8 +64,12 @@ public:
     // Routes. An index or an id that the map lacks throws.
     const std::map<int, RouteInfo>& RouteInfos() const { return _routeInfos; }
     const RouteInfo& GetRouteInfo(int routeIndex) const { return _routeInfos.at(routeIndex); }
-    const CheckPointInfo& GetCheckpointInfo(int checkPointID) const { return _checkPointInfos.at(checkPointID); }
-    Tile& GetEntranceTileWithRouteIndex(int routeIndex) const { return *GetRouteInfo(routeIndex).StartingPoints.at(0); }
+    const CheckPointInfo& GetCheckpointInfo(int checkPointID) const {
+        return _checkPointInfos.at(checkPointID);
+    }
+    Tile& GetEntranceTileWithRouteIndex(int routeIndex) const {
+        return *GetRouteInfo(routeIndex).StartingPoints.at(0);
+    }
     // -1 when no route joins the two.
     int GetRouteIndex(int startPointID, int finishPointID) const;
     const Tiles& StartPoints() const { return _startPoints; }
@@ -77,8 +85,8 @@ public:
     static constexpr Cell NoBlockedCell{-100, -100};
     // Every cell's cost to the goals. A checkpoint makes the cells outside its region dear or, while it is
     // being updated, closed. The next integration overwrites the answer.
-    const Grid<IntegrationFieldNode>& MakeIntegrationField(const Tiles& finishPoints, bool allowFly, Cell blocked,
-                                                           const CheckPointInfo* checkPointInfo,
+    const Grid<IntegrationFieldNode>& MakeIntegrationField(const Tiles& finishPoints, bool allowFly,
+                                                           Cell blocked, const CheckPointInfo* checkPointInfo,
                                                            bool isUpdatingCheckpoint);
     // The step from a cell towards the goals of the last integration.
     Vector2 GetFlowVector(int row, int col, int finishPointID) const;
@@ -107,12 +115,14 @@ public:
     int InstalledTrapCount() const;
 
     // Neighbours.
-    void GetNeighborList(std::vector<Tile*>& resultList, int row, int col, bool isFlying, bool includeDiagonal) const;
+    void GetNeighborList(std::vector<Tile*>& resultList, int row, int col, bool isFlying,
+                         bool includeDiagonal) const;
     std::vector<Tile*> GetNeighborWallList(int row, int col) const;
     bool CheckTileType(int row, int col, TileType type) const;
     bool IsRallyPointAvailable(int row, int col) const;
     // The start and the cells of its kind that are joined to it; their hashes are added to `checkedTiles`.
-    std::vector<Tile*> GetSameTileGroup(Tile* startTile, std::unordered_set<int>* checkedTiles = nullptr) const;
+    std::vector<Tile*> GetSameTileGroup(Tile* startTile,
+                                        std::unordered_set<int>* checkedTiles = nullptr) const;
 
     struct Enclosure {
         bool onAllSides;

@@ -147,7 +147,8 @@ void Field::InitDoor(Cell cell, float angle) {
     const bool isWide = _fieldData.SymbolAt(cell + along) == symbol;
     if (!isWide && _fieldData.SymbolAt(cell - along) == symbol)
         return;
-    auto* const door = Utility::Instantiate<DestructibleObject>(PrefabManager::GetDoorPrefab(isWide ? 2 : 1), nullptr);
+    auto* const door =
+        Utility::Instantiate<DestructibleObject>(PrefabManager::GetDoorPrefab(isWide ? 2 : 1), nullptr);
     if (!door)
         return;
     const float shift = isWide ? GameConstants::TileWidth * 0.5f : 0.0f;
@@ -178,7 +179,8 @@ void Field::InitSurroundings() {
 void Field::InitCheckPoints() {
     for (const auto& [index, route] : _routeInfos) {
         if (route.HasCheckPoint())
-            _checkPointInfos.try_emplace(route.CheckPointID, _fieldData.Checkpoints.At(route.CheckPointID), route);
+            _checkPointInfos.try_emplace(route.CheckPointID, _fieldData.Checkpoints.At(route.CheckPointID),
+                                         route);
     }
 }
 

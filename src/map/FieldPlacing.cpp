@@ -75,7 +75,8 @@ void Field::RemoveTrap(int row, int col) {
 void Field::OnBarricadeChanged(int row, int col) {
     UpdateFlowField(true, true);
     UpdateShadow();
-    UpdateTrapRangeInArea(col - BarricadeReach, row + BarricadeReach, col + BarricadeReach, row - BarricadeReach);
+    UpdateTrapRangeInArea(col - BarricadeReach, row + BarricadeReach, col + BarricadeReach,
+                          row - BarricadeReach);
 }
 
 void Field::UpdateTrapRangeInArea(int left, int top, int right, int bottom) {
@@ -97,7 +98,8 @@ ConsumableTrap* Field::InstallConsumableTrap(int row, int col, ConsumableTrapTyp
     Tile* const tile = GetTile(row, col);
     if (!tile || !tile->_isPassable || tile->InstalledConsumableTrap)
         return nullptr;
-    auto* const trap = Utility::Instantiate<ConsumableTrap>(PrefabManager::GetConsumableTrapPrefab(type), &Owner());
+    auto* const trap =
+        Utility::Instantiate<ConsumableTrap>(PrefabManager::GetConsumableTrapPrefab(type), &Owner());
     if (!trap)
         return nullptr;
     trap->SetPosition(tile->Position());

@@ -48,7 +48,8 @@ int CutTowardZero(float tiles) {
 } // namespace
 
 Vector2 Field::WorldSize() const {
-    return {static_cast<float>(Width()) * GameConstants::TileWidth, static_cast<float>(Height()) * GameConstants::TileHeight};
+    return {static_cast<float>(Width()) * GameConstants::TileWidth,
+            static_cast<float>(Height()) * GameConstants::TileHeight};
 }
 
 Cell Field::CellAt(float x, float y) {
@@ -118,7 +119,9 @@ std::vector<Tile*> Field::GetSameTileGroup(Tile* startTile, std::unordered_set<i
 }
 
 Field::Enclosure Field::IsBlocked(int row, int col) const {
-    const auto isOpen = [this](Cell cell) { return Is(cell, [](const Tile& tile) { return tile.IsOpen(); }); };
+    const auto isOpen = [this](Cell cell) {
+        return Is(cell, [](const Tile& tile) { return tile.IsOpen(); });
+    };
     const bool onAllSides = SideMask({row, col}, SideSteps, isOpen) == 0;
     return {onAllSides, onAllSides && SideMask({row, col}, CornerSteps, isOpen) == 0};
 }
@@ -142,13 +145,16 @@ int Field::GetLavaCornerState(int row, int col) const {
 }
 
 int Field::GetCircuitState(int row, int col) const {
-    const auto isWired = [](const Tile& tile) { return tile._installedTrap && tile._installedTrap->As<Trap_Circuit>(); };
+    const auto isWired = [](const Tile& tile) {
+        return tile._installedTrap && tile._installedTrap->As<Trap_Circuit>();
+    };
     return SideMask({row, col}, FromLeft, [&](Cell cell) { return Is(cell, isWired); });
 }
 
 WallState Field::GetWallState(int row, int col) const {
     const auto links = [&](Cell step) { return Is(Cell{row, col} + step, IsLinked, true); };
-    return GameConstants::CalcWallState(links(Cell::Below), links(Cell::Right), links(Cell::Above), links(Cell::Left));
+    return GameConstants::CalcWallState(links(Cell::Below), links(Cell::Right), links(Cell::Above),
+                                        links(Cell::Left));
 }
 
 bool Field::GetSacrificialPitState(int row, int col) const {
@@ -176,7 +182,9 @@ Field::Piece Field::GetPortalState(int row, int col) const {
 Field::Piece Field::IsGateTile(int row, int col) const {
     const Cell cell{row, col};
     const auto isEntrance = [](const Tile& tile) { return tile._isStartingPoint; };
-    const auto isPlainFloor = [](const Tile& tile) { return tile.Type() == TileType::Floor && !tile._isStartingPoint; };
+    const auto isPlainFloor = [](const Tile& tile) {
+        return tile.Type() == TileType::Floor && !tile._isStartingPoint;
+    };
     Piece gate{-1, 0};
     for (size_t turn = 0; turn < FromLeft.size(); ++turn) {
         const Cell step = FromLeft[turn];
@@ -194,7 +202,9 @@ Field::Piece Field::IsGateTile(int row, int col) const {
 }
 
 Field::RailPiece Field::GetRailState(int row, int col) const {
-    const auto isRail = [&](Cell step) { return Is(Cell{row, col} + step, [](const Tile& tile) { return tile.IsRail(); }); };
+    const auto isRail = [&](Cell step) {
+        return Is(Cell{row, col} + step, [](const Tile& tile) { return tile.IsRail(); });
+    };
     for (size_t turn = 0; turn < FromLeft.size(); ++turn) {
         if (isRail(FromLeft[turn]) && isRail(FromLeft[(turn + 1) % FromLeft.size()]))
             return {true, static_cast<int>(turn)};

@@ -54,7 +54,9 @@ public:
 
     int Height() const { return _height; }
     int Width() const { return _width; }
-    bool Contains(Cell cell) const { return cell.row >= 0 && cell.row < _height && cell.col >= 0 && cell.col < _width; }
+    bool Contains(Cell cell) const {
+        return cell.row >= 0 && cell.row < _height && cell.col >= 0 && cell.col < _width;
+    }
 
     // The cell must be inside.
     T& operator[](Cell cell) { return _slots[IndexOf(cell)].value; }

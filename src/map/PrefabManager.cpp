@@ -28,7 +28,8 @@ void PrefabManager::Wake() {
     _overlaySpritePrefab = Template::Find("Prefab/OverlaySprite");
     _gatePrefabs = {nullptr, Template::Find("Prefab/Terrain/Gate_1"), Template::Find("Prefab/Terrain/Gate_2"),
                     Template::Find("Prefab/Terrain/Gate_3")};
-    _doorPrefabs = {Template::Find("Prefab/Object/Object_Door_1"), Template::Find("Prefab/Object/Object_Door_2")};
+    _doorPrefabs = {Template::Find("Prefab/Object/Object_Door_1"),
+                    Template::Find("Prefab/Object/Object_Door_2")};
     _mineCartPrefabs = LoadKinds<MineCartType>("Prefab/MineCart_{0}");
     _pathWispPrefabs = {Template::Find("Prefab/Object/Object_PathWisp"),
                         Template::Find("Prefab/Object/Object_PathWisp_Highlight"),

@@ -106,8 +106,8 @@ public:
     // Clips.
     static void SpawnExplosion(Vector2 position, int sortingOrder);
     static void SpawnPentagram(Vector2 position, int sortingOrder);
-    static void SpawnAnimatedStationaryParticle(std::string_view effectName, Vector2 position, int sortingOrder,
-                                                bool randomizeRotation);
+    static void SpawnAnimatedStationaryParticle(std::string_view effectName, Vector2 position,
+                                                int sortingOrder, bool randomizeRotation);
     static void SpawnSpikeTrapSpikes(Vector2 position, bool isShortAnimation);
     static void SpawnDemonSummonEffect(Vector2 position);
     static void SpawnIcyExplosion(Vector2 position);
@@ -127,10 +127,11 @@ public:
                                       bool isAffectedByGravity);
     static void SpawnUIBlackSmoke(Vector2 position, float force, Vector2 directionVector, int count,
                                   bool isAffectedByGravity, Object* parentTransform);
-    static void SpawnUISmoke(Vector2 position, float force, Vector2 directionVector, int count, int sortingOrder,
-                             float scaleFactor);
+    static void SpawnUISmoke(Vector2 position, float force, Vector2 directionVector, int count,
+                             int sortingOrder, float scaleFactor);
     static void SpawnUIFlasher(Vector2 position, int sortingOrder);
-    static void SpawnUIFlasher(Vector2 position, std::string_view spriteName, Vector2 scale, int sortingOrder);
+    static void SpawnUIFlasher(Vector2 position, std::string_view spriteName, Vector2 scale,
+                               int sortingOrder);
 
     // Objects with a life of their own.
     static void CreateLightning(Trap& trap, Unit& unit, float damage);

@@ -11,7 +11,21 @@ class Particle;
 class Unit : public HittableObject {
 public:
     enum class UnitState {
-        Move, Knockback, Drop, Casting, Follow, Stun, Dead, Idle, Chase, Battle, Return, Default, Blocked, Impaled, Count
+        Move,
+        Knockback,
+        Drop,
+        Casting,
+        Follow,
+        Stun,
+        Dead,
+        Idle,
+        Chase,
+        Battle,
+        Return,
+        Default,
+        Blocked,
+        Impaled,
+        Count
     };
 
     void Describe(Fields& fields) override;
@@ -28,7 +42,9 @@ public:
     // A bolt that sticks in the body.
     void AddAttachedParticle(Particle& particle);
     // The object goes when that buff ends.
-    void AddBuffEffect(BuffType linkedBuffType, Object& effect) { _buffEffects.at(ToIndex(linkedBuffType)) = &effect; }
+    void AddBuffEffect(BuffType linkedBuffType, Object& effect) {
+        _buffEffects.at(ToIndex(linkedBuffType)) = &effect;
+    }
 
     // Carries the sprite, and turns with the unit's motion.
     Ref<Object> _bodyTransform;

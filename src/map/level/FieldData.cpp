@@ -83,7 +83,8 @@ std::optional<int> Symbol::ParseID(std::string_view text) {
     int id = 0;
     const char* const end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, id, 16);
-    return result.ec == std::errc() && result.ptr == end && !text.starts_with('-') ? std::optional(id) : std::nullopt;
+    return result.ec == std::errc() && result.ptr == end && !text.starts_with('-') ? std::optional(id)
+                                                                                   : std::nullopt;
 }
 
 int Symbol::IDOf(char symbol) {

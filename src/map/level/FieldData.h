@@ -45,7 +45,9 @@ struct SacrificialPitData {
     int EffectID = 0;
     int SacrificeCount = 0;
 
-    bool Covers(Cell cell) const { return cell.row >= Bottom && cell.row <= Top && cell.col >= Left && cell.col <= Right; }
+    bool Covers(Cell cell) const {
+        return cell.row >= Bottom && cell.row <= Top && cell.col >= Left && cell.col <= Right;
+    }
     void Describe(Fields& fields);
 };
 

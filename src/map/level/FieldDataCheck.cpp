@@ -47,7 +47,8 @@ private:
     bool IsInside(Cell cell) const { return _level.SymbolAt(cell) != '\0'; }
 
     static bool Holds(const FieldData::Rows& rows, const auto& isWanted) {
-        return std::ranges::any_of(rows, [&](const std::string& row) { return std::ranges::any_of(row, isWanted); });
+        return std::ranges::any_of(
+            rows, [&](const std::string& row) { return std::ranges::any_of(row, isWanted); });
     }
 
     bool HasCellOf(int id) const {
@@ -129,8 +130,8 @@ private:
         for (size_t i = 0; i < _level.SacrificialPitDatas.size(); ++i) {
             const SacrificialPitData& pit = _level.SacrificialPitDatas[i];
             const std::string place = fmt::format("sacrificialPits/{}", i);
-            if (!IsInside({pit.Bottom, pit.Left}) || !IsInside({pit.Top, pit.Right}) || pit.Left > pit.Right ||
-                pit.Bottom > pit.Top)
+            if (!IsInside({pit.Bottom, pit.Left}) || !IsInside({pit.Top, pit.Right}) ||
+                pit.Left > pit.Right || pit.Bottom > pit.Top)
                 Fail(place, "the pit must be a rectangle inside the map");
             // Its lava would take the place of cells that the routes hold on to.
             ForEachCell(pit.Top + 1, pit.Right + 1, [&](Cell cell) {

@@ -8,7 +8,8 @@ namespace {
 
 std::string Join(std::string_view folder, std::string_view name) {
     const std::string path = std::string(folder) + std::string(name);
-    if (name.empty() || name == ".." || name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+    if (name.empty() || name == ".." ||
+        name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
         throw DataError(path + ": the name must be a plain file name");
     return path;
 }

@@ -15,7 +15,8 @@ constexpr int OutsideRegionCost = 50;
 constexpr std::array SidewaysFirst{Cell::Left, Cell::Right, Cell::Above, Cell::Below};
 constexpr std::array UprightFirst{Cell::Below, Cell::Above, Cell::Right, Cell::Left};
 // From the left, clockwise.
-constexpr std::array<Cell, 8> ExitRing{{{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
+constexpr std::array<Cell, 8> ExitRing{
+    {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
 
 // A cell as one integration sees it.
 struct Ground {
@@ -66,7 +67,8 @@ T ValueAt(const std::map<int, std::vector<Grid<T>>>& grids, int routeIndex, int 
 
 } // namespace
 
-const Grid<IntegrationFieldNode>& Field::MakeIntegrationField(const Tiles& finishPoints, bool allowFly, Cell blocked,
+const Grid<IntegrationFieldNode>& Field::MakeIntegrationField(const Tiles& finishPoints, bool allowFly,
+                                                              Cell blocked,
                                                               const CheckPointInfo* checkPointInfo,
                                                               bool isUpdatingCheckpoint) {
     Grid<Ground> ground(Height(), Width());
@@ -77,7 +79,8 @@ const Grid<IntegrationFieldNode>& Field::MakeIntegrationField(const Tiles& finis
             .isInScope = !(isOutside && isUpdatingCheckpoint),
             .isPassable = tile.IsPassable(allowFly),
             .isBlocked = !tile.IsPassable(allowFly) || cell == blocked,
-            .cost = (tile.Type() == TileType::Rail ? RailStepCost : StepCost) + (isOutside ? OutsideRegionCost : 0),
+            .cost = (tile.Type() == TileType::Rail ? RailStepCost : StepCost) +
+                    (isOutside ? OutsideRegionCost : 0),
         };
     });
     ground.ForEachCell([&](Cell cell) {
@@ -112,10 +115,11 @@ Vector2 Field::GetFlowVector(int row, int col, int finishPointID) const {
     const bool isInTheOpen = node.HoriziontalBlockCount == node.VerticalBlockCount;
     IntegrationFieldNode best;
     Cell bestStep;
-    for (const Cell step : node.VerticalBlockCount >= node.HoriziontalBlockCount ? SidewaysFirst : UprightFirst) {
+    for (const Cell step :
+         node.VerticalBlockCount >= node.HoriziontalBlockCount ? SidewaysFirst : UprightFirst) {
         const IntegrationFieldNode next = _integrationField.ValueOr(cell + step, {});
-        if (next.Value < best.Value ||
-            (next.Value == best.Value && isInTheOpen && next.AllNeighborBlockCount < best.AllNeighborBlockCount)) {
+        if (next.Value < best.Value || (next.Value == best.Value && isInTheOpen &&
+                                        next.AllNeighborBlockCount < best.AllNeighborBlockCount)) {
             best = next;
             bestStep = step;
         }
@@ -137,14 +141,16 @@ void Field::UpdateFlowField(bool updateGround, bool updateAir) {
             continue;
         for (const auto& [index, route] : _routeInfos)
             UpdateRoute(route, isFlying);
-        _tiles.ForEachCell([&](Cell cell) { _tileStateTable[isFlying][cell] = _tiles[cell]->IsPassable(isFlying); });
+        _tiles.ForEachCell(
+            [&](Cell cell) { _tileStateTable[isFlying][cell] = _tiles[cell]->IsPassable(isFlying); });
     }
     _blockableCache.Fill(std::nullopt);
 }
 
 void Field::UpdateRoute(const RouteInfo& route, bool isFlying) {
     std::vector<Grid<Vector2>> stages;
-    const CheckPointInfo* const checkPoint = route.HasCheckPoint() ? &GetCheckpointInfo(route.CheckPointID) : nullptr;
+    const CheckPointInfo* const checkPoint =
+        route.HasCheckPoint() ? &GetCheckpointInfo(route.CheckPointID) : nullptr;
     if (Tile* const goal = checkPoint ? checkPoint->CurrentCheckPoint() : nullptr) {
         MakeIntegrationField({goal}, isFlying, NoBlockedCell, checkPoint, false);
         stages.push_back(MakeFlowField(route.FinishPointID));
@@ -168,8 +174,9 @@ bool Field::IsBlockable(int row, int col) {
     const auto staysOpen = [&](const auto& entry) {
         const RouteInfo& route = entry.second;
         const auto& nodes = MakeIntegrationField(route.FinishPoints, false, cell, nullptr, true);
-        return std::ranges::all_of(route.StartingPoints,
-                                   [&](const Ref<Tile>& entrance) { return nodes[entrance->GetCell()].IsReached(); });
+        return std::ranges::all_of(route.StartingPoints, [&](const Ref<Tile>& entrance) {
+            return nodes[entrance->GetCell()].IsReached();
+        });
     };
     if (!_blockableCache[cell])
         _blockableCache[cell] = std::ranges::all_of(_routeInfos, staysOpen);
@@ -190,17 +197,22 @@ Vector2 Field::GetNearObstacleDirection(float x, float y, bool isFlying) const {
     // The push starts this far from the cell's centre and grows over the rest of the way to the edge.
     constexpr float FreeRadius = 0.03f;
     constexpr float RampLength = 0.09f;
-    const auto sideOf = [](float offset) { return (offset > FreeRadius ? 1 : 0) - (offset < -FreeRadius ? 1 : 0); };
+    const auto sideOf = [](float offset) {
+        return (offset > FreeRadius ? 1 : 0) - (offset < -FreeRadius ? 1 : 0);
+    };
 
     const Cell cell = CellAt(x, y);
     if (!_tiles.Contains(cell))
         return {};
     const Vector2 offset = Vector2{x, y} - GetTilePosition(cell.row, cell.col);
     const Cell side{sideOf(offset.y), sideOf(offset.x)};
-    const auto isBlocked = [&](Cell step) { return step != Cell{} && !_tileStateTable[isFlying].ValueOr(cell + step, true); };
+    const auto isBlocked = [&](Cell step) {
+        return step != Cell{} && !_tileStateTable[isFlying].ValueOr(cell + step, true);
+    };
     const Vector2 fullPush = (offset - ToVector(side) * FreeRadius) / -RampLength;
 
-    const Vector2 push{isBlocked({0, side.col}) ? fullPush.x : 0.0f, isBlocked({side.row, 0}) ? fullPush.y : 0.0f};
+    const Vector2 push{isBlocked({0, side.col}) ? fullPush.x : 0.0f,
+                       isBlocked({side.row, 0}) ? fullPush.y : 0.0f};
     const bool isAtBlockedCorner = push == Vector2{} && side.row != 0 && side.col != 0 && isBlocked(side);
     return isAtBlockedCorner ? fullPush : push;
 }

@@ -12,9 +12,11 @@ int RoundAwayFromZero(float component) {
 
 } // namespace
 
-FlowFieldSmoother::FlowFieldSmoother(const Grid<Vector2>& flowField) : _steps(flowField.Height(), flowField.Width()) {
+FlowFieldSmoother::FlowFieldSmoother(const Grid<Vector2>& flowField)
+    : _steps(flowField.Height(), flowField.Width()) {
     _steps.ForEachCell([&](Cell cell) {
-        _steps[cell] = {.row = RoundAwayFromZero(flowField[cell].y), .col = RoundAwayFromZero(flowField[cell].x)};
+        _steps[cell] = {.row = RoundAwayFromZero(flowField[cell].y),
+                        .col = RoundAwayFromZero(flowField[cell].x)};
     });
 }
 
@@ -31,7 +33,8 @@ Grid<Cell> FlowFieldSmoother::CalcSmoothedFlowField(const Grid<Vector2>& flowFie
 Cell FlowFieldSmoother::TargetOf(Cell source) const {
     Cell candidate = source + _steps[source];
     Cell target = candidate;
-    while (_steps.Contains(candidate) && RaycastBresenhamLine(source.col, source.row, candidate.col, candidate.row)) {
+    while (_steps.Contains(candidate) &&
+           RaycastBresenhamLine(source.col, source.row, candidate.col, candidate.row)) {
         target = candidate;
         if (!HasFlow(candidate))
             break;

@@ -35,7 +35,8 @@ Tile* PathGenerator::PassableTile(Cell cell) {
 PathGenerator::Path PathGenerator::FindPath(int startRow, int startCol, int endRow, int endCol) {
     const auto makeNode = [=](Cell cell, int gCost, Path parent) {
         const int hCost = CalcManhattenValue(cell.row, cell.col, endRow, endCol);
-        return std::make_shared<PathInfo>(PathInfo{cell.row, cell.col, PassableTile(cell), gCost, hCost, std::move(parent)});
+        return std::make_shared<PathInfo>(
+            PathInfo{cell.row, cell.col, PassableTile(cell), gCost, hCost, std::move(parent)});
     };
     if (!PassableTile({startRow, startCol}))
         return nullptr;
@@ -48,7 +49,9 @@ PathGenerator::Path PathGenerator::FindPath(int startRow, int startCol, int endR
             const Cell next = cell + step;
             if (closed.ValueOr(next, true) || !PassableTile(next))
                 continue;
-            Path node = makeNode(next, current->gCost + (step.row != 0 && step.col != 0 ? DiagonalCost : StraightCost), current);
+            Path node = makeNode(
+                next, current->gCost + (step.row != 0 && step.col != 0 ? DiagonalCost : StraightCost),
+                current);
             if (next == Cell{endRow, endCol})
                 return node;
             open.Enqueue(std::move(node));

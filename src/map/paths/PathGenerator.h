@@ -7,8 +7,8 @@
 
 namespace kestrune {
 
-// A general A* search over passable tiles with eight neighbours, within the 11 x 20 cells of a one-screen map.
-// Units do not use it; they follow the flow fields.
+// A general A* search over passable tiles with eight neighbours, within the 11 x 20 cells of a one-screen
+// map. Units do not use it; they follow the flow fields.
 class PathGenerator {
 public:
     struct PathInfo {

@@ -28,7 +28,8 @@ struct Course {
 
     bool HasFlow(const Tile& tile) const {
         const Vector2 center = Field::GetTilePosition(tile.Row(), tile.Col());
-        return Field::Instance->GetFlowDirection(routeIndex, stage, isFlying, center.x, center.y) != Vector2{};
+        return Field::Instance->GetFlowDirection(routeIndex, stage, isFlying, center.x, center.y) !=
+               Vector2{};
     }
 
     // The farthest cell in sight, or the first on the way there that itself looks elsewhere.
@@ -40,13 +41,15 @@ struct Course {
             return end;
         const Vector2 step = (target - start).Normalized() * GameConstants::TileWidth * 0.1f;
         const float distance = Distance(start, target);
-        for (int k = 1; distance > Vector2::Epsilon && (step * static_cast<float>(k)).Length() < distance; ++k) {
+        for (int k = 1; distance > Vector2::Epsilon && (step * static_cast<float>(k)).Length() < distance;
+             ++k) {
             const Vector2 sample = start + step * static_cast<float>(k);
             Tile& passed = *Field::Instance->GetTile(sample.x, sample.y);
             if (passed._isFinishPoint)
                 break;
             const Vector2 offset = Field::GetTilePosition(passed.Row(), passed.Col()) - sample;
-            if (TargetFrom(passed) != target && std::abs(offset.x) < BendReach && std::abs(offset.y) < BendReach)
+            if (TargetFrom(passed) != target && std::abs(offset.x) < BendReach &&
+                std::abs(offset.y) < BendReach)
                 return passed;
         }
         return end;
@@ -76,7 +79,8 @@ void PathWisp::Init(int startRow, int startCol, int routeIndex, bool isFlying) {
 
 void PathWisp::BuildPath(Tile& start, const RouteInfo& route, bool isFlying) {
     const Field& field = *Field::Instance;
-    const Tile* checkPoint = route.HasCheckPoint() ? field.GetCheckpointInfo(route.CheckPointID).CurrentCheckPoint() : nullptr;
+    const Tile* checkPoint =
+        route.HasCheckPoint() ? field.GetCheckpointInfo(route.CheckPointID).CurrentCheckPoint() : nullptr;
     // Neither stage can bend more often than there are cells.
     const auto longest = static_cast<size_t>(2 * field.Width() * field.Height());
     Course course{route.Index, 0, isFlying};
@@ -94,7 +98,8 @@ void PathWisp::BuildPath(Tile& start, const RouteInfo& route, bool isFlying) {
 }
 
 void PathWisp::CalcMovingTime() {
-    _movingTime = Distance(_path[_pathCursor]->Position(), _path[_pathCursor + 1]->Position()) / _moveSpeedFactor;
+    _movingTime =
+        Distance(_path[_pathCursor]->Position(), _path[_pathCursor + 1]->Position()) / _moveSpeedFactor;
 }
 
 void PathWisp::Update() {

@@ -20,7 +20,8 @@ Tile* CheckPointInfo::CurrentCheckPoint() const {
 }
 
 void CheckPointInfo::UpdateCheckPoint() {
-    const auto& nodes = Field::Instance->MakeIntegrationField(_route->StartingPoints, false, Field::NoBlockedCell, this, true);
+    const auto& nodes = Field::Instance->MakeIntegrationField(_route->StartingPoints, false,
+                                                              Field::NoBlockedCell, this, true);
     if (nodes[_originalCheckPoint].IsReached()) {
         _currentCheckPoint = _originalCheckPoint;
         return;

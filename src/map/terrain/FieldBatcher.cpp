@@ -58,7 +58,8 @@ void FieldBatcher::Describe(Fields& fields) {
     fields.Add("_wallMaterial", _wallMaterial);
 }
 
-void FieldBatcher::CreateSpriteObject(std::string_view name, int row, int col, int angle, bool isFloor, float zOffset) {
+void FieldBatcher::CreateSpriteObject(std::string_view name, int row, int col, int angle, bool isFloor,
+                                      float zOffset) {
     Sprites* list = zOffset == 0.0f ? &_wallSprites : &_wallDecalSprites;
     if (isFloor && zOffset == 0.0f)
         list = &_floorSprites;
@@ -103,7 +104,8 @@ void FieldBatcher::AddBaseFloor(Cell cell) {
 void FieldBatcher::AddWall(Cell cell) {
     const WallState wall = _field->GetWallState(cell.row, cell.col);
     AddWallPiece(cell, wall.state, static_cast<int>(wall.rotation));
-    ForEachSetBit(_field->GetWallCornerState(cell.row, cell.col), [&](int angle) { AddWallCorner(cell, (180 + angle) % 360); });
+    ForEachSetBit(_field->GetWallCornerState(cell.row, cell.col),
+                  [&](int angle) { AddWallCorner(cell, (180 + angle) % 360); });
 }
 
 void FieldBatcher::AddWallPiece(Cell cell, int wallState, int angle) {
@@ -111,8 +113,8 @@ void FieldBatcher::AddWallPiece(Cell cell, int wallState, int angle) {
 }
 
 void FieldBatcher::AddWallCorner(Cell cell, int angle) {
-    CreateSpriteObject(Tile::Tileset->GetWallTileName(TilesetData::CornerWallState), cell.row, cell.col, angle,
-                       OnCeiling, DecalOffset);
+    CreateSpriteObject(Tile::Tileset->GetWallTileName(TilesetData::CornerWallState), cell.row, cell.col,
+                       angle, OnCeiling, DecalOffset);
 }
 
 // The liquid itself lies under the whole map; only its banks are drawn here.
@@ -125,24 +127,29 @@ void FieldBatcher::AddLava(Cell cell) {
             add("sacrificialpit", 0);
         return;
     }
-    ForEachSetBit(~_field->GetLavaState(cell.row, cell.col), [&](int angle) { add(Tile::Tileset->GetAbyssTileName(true), angle); });
+    ForEachSetBit(~_field->GetLavaState(cell.row, cell.col),
+                  [&](int angle) { add(Tile::Tileset->GetAbyssTileName(true), angle); });
     if (const std::string* corner = Tile::Tileset->GetAbyssCornerTileName())
-        ForEachSetBit(_field->GetLavaCornerState(cell.row, cell.col), [&](int angle) { add(*corner, angle); });
+        ForEachSetBit(_field->GetLavaCornerState(cell.row, cell.col),
+                      [&](int angle) { add(*corner, angle); });
 }
 
 void FieldBatcher::AddRail(Cell cell) {
     AddBaseFloor(cell);
     const auto [isCurve, quarterTurns] = _field->GetRailState(cell.row, cell.col);
-    CreateSpriteObject(Tile::Tileset->GetRailTileName(isCurve), cell.row, cell.col, 90 * quarterTurns, OnFloor, RailOffset);
+    CreateSpriteObject(Tile::Tileset->GetRailTileName(isCurve), cell.row, cell.col, 90 * quarterTurns,
+                       OnFloor, RailOffset);
 }
 
 void FieldBatcher::AddStation(Cell cell, RailType type) {
     AddBaseFloor(cell);
     const int quarterTurns = _field->GetRailState(cell.row, cell.col).quarterTurns;
-    CreateSpriteObject(Tile::Tileset->GetRailTileName(false), cell.row, cell.col, 90 * quarterTurns, OnFloor, DecalOffset);
+    CreateSpriteObject(Tile::Tileset->GetRailTileName(false), cell.row, cell.col, 90 * quarterTurns, OnFloor,
+                       DecalOffset);
     // The station opens towards its rail.
-    const bool isReversed = (quarterTurns == 1 && _field->CheckTileType(cell.row, cell.col - 1, TileType::Rail)) ||
-                            (quarterTurns == 0 && _field->CheckTileType(cell.row + 1, cell.col, TileType::Rail));
+    const bool isReversed =
+        (quarterTurns == 1 && _field->CheckTileType(cell.row, cell.col - 1, TileType::Rail)) ||
+        (quarterTurns == 0 && _field->CheckTileType(cell.row + 1, cell.col, TileType::Rail));
     CreateSpriteObject(Tile::Tileset->GetStationTileName(type), cell.row, cell.col,
                        90 * quarterTurns + (isReversed ? 180 : 0), OnCeiling, 0.0f);
 }
@@ -156,7 +163,8 @@ void FieldBatcher::AddSpikedWall(Cell cell) {
 }
 
 void FieldBatcher::Commit() {
-    const auto build = [](const Ref<Object>& layer, std::initializer_list<const Sprites*> lists) -> StaticBatch& {
+    const auto build = [](const Ref<Object>& layer,
+                          std::initializer_list<const Sprites*> lists) -> StaticBatch& {
         const Ref batch = layer->Get<StaticBatch>();
         for (const Sprites* list : lists) {
             for (const BatchedSprite& sprite : *list)
@@ -210,20 +218,24 @@ void FieldBatcher::AddBorderCell(Cell cell) {
 
 void FieldBatcher::BuildWallCollider() {
     Grid<bool> solid(_field->Height(), _field->Width());
-    solid.ForEachCell([&](Cell cell) { solid[cell] = IsWall(cell) || _field->GetTile(cell)->Type() == TileType::Obstacle; });
+    solid.ForEachCell([&](Cell cell) {
+        solid[cell] = IsWall(cell) || _field->GetTile(cell)->Type() == TileType::Obstacle;
+    });
 
     const std::vector<CellRect> blocks = CutIntoRectangles(std::move(solid));
     for (const CellRect& block : blocks) {
         const Vector2 size{GameConstants::TileWidth * static_cast<float>(block.width),
                            GameConstants::TileHeight * static_cast<float>(block.height)};
         const Vector2 topLeft{GameConstants::TileWidth * static_cast<float>(block.corner.col),
-                              GameConstants::TileHeight * static_cast<float>(block.corner.row + block.height)};
+                              GameConstants::TileHeight *
+                                  static_cast<float>(block.corner.row + block.height)};
         BoxCollider& collider = _ceilBatchTransform->Add<BoxCollider>([&](BoxCollider& box) {
             box.SetSize(size);
             box.SetOffset(topLeft + Vector2{size.x, -size.y} * 0.5f);
             box.SetSurface(_wallMaterial);
         });
-        ForEachCell(block.height, block.width, [&](Cell cell) { _field->GetTile(block.corner + cell)->WallCollider = &collider; });
+        ForEachCell(block.height, block.width,
+                    [&](Cell cell) { _field->GetTile(block.corner + cell)->WallCollider = &collider; });
     }
     Log::Debug("Merged wall colliders:" + std::to_string(blocks.size()));
 }

@@ -25,7 +25,8 @@ size_t ByBanks(size_t firstColumn, bool first, bool second) {
 
 } // namespace
 
-int Field::GetLavaShadowIndex(int state, int type, bool shadowLeft, bool shadowUp, bool shadowRight, bool shadowDown) {
+int Field::GetLavaShadowIndex(int state, int type, bool shadowLeft, bool shadowUp, bool shadowRight,
+                              bool shadowDown) {
     const auto& shadows = LavaShadowTable.at(static_cast<size_t>(type));
     switch (state) {
     case FromLeft:
@@ -47,16 +48,20 @@ int Field::GetLavaShadowIndex(int state, int type, bool shadowLeft, bool shadowU
 }
 
 int Field::ShadowAt(Cell cell, int lavaShadowType) const {
-    const auto casts = [&](Cell step) { return Is(cell + step, [](const Tile& tile) { return tile.HasShadow(); }); };
-    const auto isBank = [&](Cell step) { return !CheckTileType(cell.row + step.row, cell.col + step.col, TileType::Lava); };
+    const auto casts = [&](Cell step) {
+        return Is(cell + step, [](const Tile& tile) { return tile.HasShadow(); });
+    };
+    const auto isBank = [&](Cell step) {
+        return !CheckTileType(cell.row + step.row, cell.col + step.col, TileType::Lava);
+    };
     const int state = (casts(Cell::Left) ? FromLeft : 0) | (casts(Cell::Above) ? FromAbove : 0) |
                       (casts(Cell::Left + Cell::Above) ? FromCorner : 0);
     switch (_tiles[cell]->Type()) {
     case TileType::Wall:
         return WallShadow;
     case TileType::Lava:
-        return GetLavaShadowIndex(state, lavaShadowType, isBank(Cell::Left), isBank(Cell::Above), isBank(Cell::Right),
-                                  isBank(Cell::Below));
+        return GetLavaShadowIndex(state, lavaShadowType, isBank(Cell::Left), isBank(Cell::Above),
+                                  isBank(Cell::Right), isBank(Cell::Below));
     default:
         return FloorShadows[static_cast<size_t>(state)];
     }
@@ -65,7 +70,8 @@ int Field::ShadowAt(Cell cell, int lavaShadowType) const {
 void Field::UpdateShadow() {
     const int lavaShadowType = _fieldData.Tileset == "dungeon" || _fieldData.Tileset == "prison" ? 1 : 0;
     // The top row gets none.
-    ForEachCell(Height() - 1, Width(), [&](Cell cell) { _tilemap->SetCell(cell.col, cell.row, ShadowAt(cell, lavaShadowType)); });
+    ForEachCell(Height() - 1, Width(),
+                [&](Cell cell) { _tilemap->SetCell(cell.col, cell.row, ShadowAt(cell, lavaShadowType)); });
     _tilemap->Rebuild();
 }
 

@@ -26,7 +26,8 @@ void Fluid::Describe(Fields& fields) {
 void Fluid::Init(int minRow, int minCol, int maxRow, int maxCol, Object* parentTransform) {
     const int columns = maxCol - minCol + 1;
     const int rows = maxRow - minRow + 1;
-    const Vector2 center = (Field::GetTilePosition(minRow, minCol) + Field::GetTilePosition(maxRow, maxCol)) * 0.5f;
+    const Vector2 center =
+        (Field::GetTilePosition(minRow, minCol) + Field::GetTilePosition(maxRow, maxCol)) * 0.5f;
     Owner().SetParent(parentTransform);
     // Each pool has a depth of its own.
     Owner().SetLocalPosition(center, Owner().LocalZ() + static_cast<float>(minCol * 100 + minRow) * 0.01f);
@@ -52,7 +53,8 @@ void Field::UpdateLava() {
         const auto rows = std::ranges::minmax(group, {}, &Tile::Row);
         const auto columns = std::ranges::minmax(group, {}, &Tile::Col);
         if (auto* pool = Utility::Instantiate<Fluid>(Template::Find("Prefab/Terrain/Fluid_Lava"), nullptr))
-            pool->Init(rows.min->Row(), columns.min->Col(), rows.max->Row(), columns.max->Col(), _fluidTransform.Get());
+            pool->Init(rows.min->Row(), columns.min->Col(), rows.max->Row(), columns.max->Col(),
+                       _fluidTransform.Get());
     });
 }
 

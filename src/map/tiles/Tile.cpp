@@ -112,7 +112,8 @@ void Tile::ShapePortal() {
     Object& picture = _sprite->Owner();
     picture.SetLocalRotation(picture.LocalRotation() + 90.0f * static_cast<float>(quarterTurns));
     if (shape == 2) {
-        // The sprite is on the tile's own object, so its turn brings this step to the middle of the four cells.
+        // The sprite is on the tile's own object, so its turn brings this step to the middle of the four
+        // cells.
         const Vector2 halfTile{GameConstants::TileWidth * 0.5f, GameConstants::TileHeight * 0.5f};
         Owner().SetWorldPosition(Owner().WorldTransform().Apply(-halfTile));
     }

@@ -49,7 +49,9 @@ public:
     bool NeedWallLink() const { return _type == TileType::Wall || _isStartingPoint; }
 
     // Whether a unit at that point is pressed against the spikes rather than stuck in a wall.
-    bool IsInStuckIgnoreArea(Vector2 point) const { return _useStuckIgnoreArea && _stuckIgnoreArea.Contains(point); }
+    bool IsInStuckIgnoreArea(Vector2 point) const {
+        return _useStuckIgnoreArea && _stuckIgnoreArea.Contains(point);
+    }
     // How far towards the cell's centre a sinking unit's body is drawn.
     Vector2 CalcFallProjectionOffset(Vector2 unitPosition, float height) const;
 

@@ -17,7 +17,8 @@ private:
 
     static void Impale(Collider& other) {
         Unit* const unit = other.Owner().Get<Unit>();
-        if (unit && unit->State() == Unit::UnitState::Knockback && unit->LastKnockbackVelocity() >= DeadlySpeed)
+        if (unit && unit->State() == Unit::UnitState::Knockback &&
+            unit->LastKnockbackVelocity() >= DeadlySpeed)
             unit->Dead(UnitDeathReason::ImpaledOnSpikedWall);
     }
 };

@@ -31,8 +31,8 @@ void Particle::Describe(Fields& fields) {
     fields.Add("_ownerPool", _ownerPool);
 }
 
-void Particle::Init(Color color, Vector2 velocityH, float drag, float startHeight, float velocityV, float gravity,
-                    float lifeTime, bool /*usePhysics*/) {
+void Particle::Init(Color color, Vector2 velocityH, float drag, float startHeight, float velocityV,
+                    float gravity, float lifeTime, bool /*usePhysics*/) {
     _sprite->SetColor(color);
     _velocityH = velocityH * GameConstants::MoveMultiplier;
     _drag = drag;

@@ -56,13 +56,15 @@ void EffectManager::SpawnPentagram(Vector2 position, int sortingOrder) {
         SpawnTrapConstructionSmoke(position);
 }
 
-void EffectManager::SpawnAnimatedStationaryParticle(std::string_view effectName, Vector2 position, int sortingOrder,
-                                                    bool randomizeRotation) {
-    Show(position, {.name = effectName, .order = sortingOrder, .tilt = randomizeRotation ? SlightTilt : Range()});
+void EffectManager::SpawnAnimatedStationaryParticle(std::string_view effectName, Vector2 position,
+                                                    int sortingOrder, bool randomizeRotation) {
+    Show(position,
+         {.name = effectName, .order = sortingOrder, .tilt = randomizeRotation ? SlightTilt : Range()});
 }
 
 void EffectManager::SpawnSpikeTrapSpikes(Vector2 position, bool isShortAnimation) {
-    Show(position, {.name = isShortAnimation ? "SpikeTrap_Spikes_Short" : "SpikeTrap_Spikes", .order = DrawOrder::AboveSmoke});
+    Show(position, {.name = isShortAnimation ? "SpikeTrap_Spikes_Short" : "SpikeTrap_Spikes",
+                    .order = DrawOrder::AboveSmoke});
 }
 
 void EffectManager::SpawnDemonSummonEffect(Vector2 position) {
@@ -81,10 +83,15 @@ void EffectManager::SpawnFearTotemEffect(Vector2 position) {
         return;
     for (int i = 0; i < Puffs; ++i) {
         const float life = Random::Range(0.5f, 1.0f);
-        SpawnSmoke(position, {.speed = Random::Range(0.2f, 1.0f), .drag = Random::Range(0.5f, 0.8f),
+        SpawnSmoke(position, {.speed = Random::Range(0.2f, 1.0f),
+                              .drag = Random::Range(0.5f, 0.8f),
                               .color = {Random::Range(0.5f, 1.0f), 0.0f, Random::Range(0.5f, 1.0f), 1.0f},
-                              .lifeTime = life, .rotationSpeed = Random::Range(-3.0f, 3.0f), .scaleDuration = life,
-                              .scaleBeginDelay = 0.1f, .positionRandom = 0.2f, .vVRandom = 0.2f});
+                              .lifeTime = life,
+                              .rotationSpeed = Random::Range(-3.0f, 3.0f),
+                              .scaleDuration = life,
+                              .scaleBeginDelay = 0.1f,
+                              .positionRandom = 0.2f,
+                              .vVRandom = 0.2f});
     }
 }
 
@@ -105,13 +112,17 @@ void EffectManager::SpawnBloodExplosion(Vector2 position) {
 }
 
 void EffectManager::SpawnBurnEffect(Vector2 position) {
-    Show(position, {.level = High, .name = "Burn", .tilt = AllRound, .scaleX = {1.0f, 1.5f}, .scaleY = {1.0f, 1.5f}});
+    Show(position,
+         {.level = High, .name = "Burn", .tilt = AllRound, .scaleX = {1.0f, 1.5f}, .scaleY = {1.0f, 1.5f}});
 }
 
 void EffectManager::SpawnBleedingEffect(Vector2 position, bool isLarge) {
     const Range scale = isLarge ? Range(1.5f, 1.8f) : Range(1.25f, 1.5f);
-    Show(position, {.level = High, .name = Random::Range(0, 2) == 0 ? "Bleeding_1" : "Bleeding_2", .tilt = AllRound,
-                    .scaleX = scale, .scaleY = scale});
+    Show(position, {.level = High,
+                    .name = Random::Range(0, 2) == 0 ? "Bleeding_1" : "Bleeding_2",
+                    .tilt = AllRound,
+                    .scaleX = scale,
+                    .scaleY = scale});
 }
 
 void EffectManager::SpawnDust(Vector2 position, float /*scale*/) {
@@ -119,8 +130,11 @@ void EffectManager::SpawnDust(Vector2 position, float /*scale*/) {
 }
 
 void EffectManager::SpawnElectricity(Vector2 position) {
-    Show(position, {.level = High, .name = Random::Range(1, 3) == 1 ? "Electricity_1" : "Electricity_2",
-                    .tilt = AnyWholeAngle(), .scaleX = {0.2f, 0.5f}, .scaleY = {0.3f, 1.0f}});
+    Show(position, {.level = High,
+                    .name = Random::Range(1, 3) == 1 ? "Electricity_1" : "Electricity_2",
+                    .tilt = AnyWholeAngle(),
+                    .scaleX = {0.2f, 0.5f},
+                    .scaleY = {0.3f, 1.0f}});
 }
 
 void EffectManager::AddEffectOnUnit(Unit* unit, std::string_view name, BuffType /*linkedBuffType*/) {

@@ -17,7 +17,11 @@ Vector2 Fall(bool isAffectedByGravity, float pull) {
 }
 
 Emitted Flash(Vector2 position, std::string_view sprite, int order, float fadeTime) {
-    return Emit({.look = {sprite}, .isInterface = true, .life = 0.8f, .order = order, .fade = {fadeTime},
+    return Emit({.look = {sprite},
+                 .isInterface = true,
+                 .life = 0.8f,
+                 .order = order,
+                 .fade = {fadeTime},
                  .ignoresTimeScale = true},
                 position);
 }
@@ -26,16 +30,31 @@ Emitted Flash(Vector2 position, std::string_view sprite, int order, float fadeTi
 
 void EffectManager::SpawnUIImpactDust(Vector2 position, float force, Vector2 directionVector, int count) {
     Burst(Low, count, position,
-          {.look = {"spark_white"}, .isInterface = true, .heading = -directionVector, .angle = EitherWay(45.0f),
-           .speed = Around(force, 0.3f), .drag = Drag, .force = Fall(true, 3.0f), .life = 0.6f, .order = DoorOrder,
-           .scale = 2.0f, .fade = {{0.1f, 0.2f}, 0.2f}});
+          {.look = {"spark_white"},
+           .isInterface = true,
+           .heading = -directionVector,
+           .angle = EitherWay(45.0f),
+           .speed = Around(force, 0.3f),
+           .drag = Drag,
+           .force = Fall(true, 3.0f),
+           .life = 0.6f,
+           .order = DoorOrder,
+           .scale = 2.0f,
+           .fade = {{0.1f, 0.2f}, 0.2f}});
 }
 
 void EffectManager::SpawnUIWoodFragments(Vector2 position, float force, Vector2 directionVector, int count,
                                          bool isAffectedByGravity) {
-    Piece piece{.isInterface = true, .heading = -directionVector, .angle = EitherWay(360.0f),
-                .speed = Around(force, 0.5f), .drag = Drag, .force = Fall(isAffectedByGravity, 10.0f), .life = 0.8f,
-                .order = DoorOrder, .spin = EitherWay(4000.0f), .fade = {{0.1f, 0.2f}, 0.5f}};
+    Piece piece{.isInterface = true,
+                .heading = -directionVector,
+                .angle = EitherWay(360.0f),
+                .speed = Around(force, 0.5f),
+                .drag = Drag,
+                .force = Fall(isAffectedByGravity, 10.0f),
+                .life = 0.8f,
+                .order = DoorOrder,
+                .spin = EitherWay(4000.0f),
+                .fade = {{0.1f, 0.2f}, 0.5f}};
     for (int i = 0; i < count; ++i) {
         piece.look = Random::Range(1, 10) < 4 ? Look{"door_fragment_", 6} : Look{"woodchip_", 5};
         if (const Emitted fragment = Emit(piece, position))
@@ -46,27 +65,52 @@ void EffectManager::SpawnUIWoodFragments(Vector2 position, float force, Vector2 
 void EffectManager::SpawnUIDoorSlideSpark(Vector2 position, float force, Vector2 directionVector, int count,
                                           bool isAffectedByGravity) {
     Burst(Low, count, position,
-          {.look = {"spark_yellow"}, .isInterface = true, .heading = directionVector, .angle = EitherWay(45.0f),
-           .speed = Around(force, 0.7f), .drag = Drag, .force = Fall(isAffectedByGravity, 8.0f), .life = 0.5f,
-           .order = DoorOrder, .fade = {{0.15f, 0.2f}, 0.3f}});
+          {.look = {"spark_yellow"},
+           .isInterface = true,
+           .heading = directionVector,
+           .angle = EitherWay(45.0f),
+           .speed = Around(force, 0.7f),
+           .drag = Drag,
+           .force = Fall(isAffectedByGravity, 8.0f),
+           .life = 0.5f,
+           .order = DoorOrder,
+           .fade = {{0.15f, 0.2f}, 0.3f}});
 }
 
 void EffectManager::SpawnUIBlackSmoke(Vector2 position, float force, Vector2 directionVector, int count,
                                       bool isAffectedByGravity, Object* parentTransform) {
-    const Piece cloud{.look = {"dustcloud_black"}, .isInterface = true, .heading = -directionVector,
-                      .angle = EitherWay(360.0f), .speed = Around(force, 0.5f), .drag = Drag,
-                      .force = Fall(isAffectedByGravity, 10.0f), .life = 1.0f, .order = BlackSmokeOrder,
-                      .spin = {-1000.0f, 100.0f}, .scale = {0.5f, 0.8f}, .resize = {1.5f, 1.0f}, .fade = {{0.4f, 0.6f}}};
+    const Piece cloud{.look = {"dustcloud_black"},
+                      .isInterface = true,
+                      .heading = -directionVector,
+                      .angle = EitherWay(360.0f),
+                      .speed = Around(force, 0.5f),
+                      .drag = Drag,
+                      .force = Fall(isAffectedByGravity, 10.0f),
+                      .life = 1.0f,
+                      .order = BlackSmokeOrder,
+                      .spin = {-1000.0f, 100.0f},
+                      .scale = {0.5f, 0.8f},
+                      .resize = {1.5f, 1.0f},
+                      .fade = {{0.4f, 0.6f}}};
     for (int i = 0; i < count; ++i)
         Emit(cloud, position, parentTransform);
 }
 
-void EffectManager::SpawnUISmoke(Vector2 position, float force, Vector2 directionVector, int count, int sortingOrder,
-                                 float scaleFactor) {
+void EffectManager::SpawnUISmoke(Vector2 position, float force, Vector2 directionVector, int count,
+                                 int sortingOrder, float scaleFactor) {
     Burst(Low, count, position,
-          {.look = {"dustcloud"}, .color = Color::White.WithAlpha(0.5f), .isInterface = true, .heading = directionVector,
-           .speed = Around(force, 0.5f), .drag = Drag, .life = 1.5f, .order = sortingOrder, .spin = EitherWay(300.0f),
-           .scale = {scaleFactor, 1.25f * scaleFactor}, .resize = {4.0f * scaleFactor, 1.5f}, .fade = {{0.4f, 0.6f}},
+          {.look = {"dustcloud"},
+           .color = Color::White.WithAlpha(0.5f),
+           .isInterface = true,
+           .heading = directionVector,
+           .speed = Around(force, 0.5f),
+           .drag = Drag,
+           .life = 1.5f,
+           .order = sortingOrder,
+           .spin = EitherWay(300.0f),
+           .scale = {scaleFactor, 1.25f * scaleFactor},
+           .resize = {4.0f * scaleFactor, 1.5f},
+           .fade = {{0.4f, 0.6f}},
            .ignoresTimeScale = true});
 }
 
@@ -74,7 +118,8 @@ void EffectManager::SpawnUIFlasher(Vector2 position, int sortingOrder) {
     Flash(position, "hud_nextwavebutton_flash", sortingOrder, 0.3f);
 }
 
-void EffectManager::SpawnUIFlasher(Vector2 position, std::string_view spriteName, Vector2 scale, int sortingOrder) {
+void EffectManager::SpawnUIFlasher(Vector2 position, std::string_view spriteName, Vector2 scale,
+                                   int sortingOrder) {
     if (const Emitted flash = Flash(position, spriteName, sortingOrder, 0.2f))
         flash->Owner().SetLocalScale(scale);
 }

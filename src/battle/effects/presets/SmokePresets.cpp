@@ -8,19 +8,34 @@ using namespace presets;
 namespace {
 
 Piece Drifting(const EffectManager::Smoke& smoke) {
-    return {.color = smoke.color, .jitter = smoke.positionRandom, .angle = {smoke.startAngle, smoke.endAngle},
-            .speed = Around(smoke.speed, smoke.vHRandom), .drag = smoke.drag, .height = smoke.startHeight,
-            .rise = Around(smoke.velocityV, smoke.vVRandom), .gravity = smoke.gravity,
-            .life = Around(smoke.lifeTime, smoke.lifeRandom), .spin = smoke.rotationSpeed,
+    return {.color = smoke.color,
+            .jitter = smoke.positionRandom,
+            .angle = {smoke.startAngle, smoke.endAngle},
+            .speed = Around(smoke.speed, smoke.vHRandom),
+            .drag = smoke.drag,
+            .height = smoke.startHeight,
+            .rise = Around(smoke.velocityV, smoke.vVRandom),
+            .gravity = smoke.gravity,
+            .life = Around(smoke.lifeTime, smoke.lifeRandom),
+            .spin = smoke.rotationSpeed,
             .laterResize = {smoke.targetScale, smoke.scaleDuration, smoke.scaleBeginDelay}};
 }
 
 // A small cloud that pops up, drifts outwards and shrinks away.
 Piece Puff() {
-    return {.look = {"dustcloud"}, .color = Color::White.WithAlpha(0.8f), .offset = {0.07f, 0.07f},
-            .angle = AllRound, .speed = Around(0.25f, 0.1f), .drag = 0.1f, .life = Around(1.5f, 0.1f),
-            .order = DrawOrder::AboveUnits, .spin = EitherWay(300.0f), .scale = 0.0f,
-            .resize = {{0.3f, 0.4f}, 0.1f}, .laterResize = {0.0f, 1.0f, 0.5f}, .fade = {1.0f, 0.5f}};
+    return {.look = {"dustcloud"},
+            .color = Color::White.WithAlpha(0.8f),
+            .offset = {0.07f, 0.07f},
+            .angle = AllRound,
+            .speed = Around(0.25f, 0.1f),
+            .drag = 0.1f,
+            .life = Around(1.5f, 0.1f),
+            .order = DrawOrder::AboveUnits,
+            .spin = EitherWay(300.0f),
+            .scale = 0.0f,
+            .resize = {{0.3f, 0.4f}, 0.1f},
+            .laterResize = {0.0f, 1.0f, 0.5f},
+            .fade = {1.0f, 0.5f}};
 }
 
 } // namespace
@@ -41,9 +56,14 @@ void EffectManager::SpawnParticle(Vector2 position, const Smoke& smoke) {
 
 void EffectManager::SpawnSimpleSmoke(Vector2 position, int count) {
     for (int i = 0; i < count && Shows(High); ++i) {
-        SpawnSmoke(position, {.speed = Random::Range(0.7f, 1.5f), .drag = Random::Range(0.5f, 1.0f), .lifeTime = 2.5f,
-                              .rotationSpeed = Random::Range(120.0f, 240.0f), .scaleDuration = Random::Range(0.4f, 1.5f),
-                              .scaleBeginDelay = Random::Range(0.4f, 1.0f), .positionRandom = 0.1f, .vHRandom = 0.2f,
+        SpawnSmoke(position, {.speed = Random::Range(0.7f, 1.5f),
+                              .drag = Random::Range(0.5f, 1.0f),
+                              .lifeTime = 2.5f,
+                              .rotationSpeed = Random::Range(120.0f, 240.0f),
+                              .scaleDuration = Random::Range(0.4f, 1.5f),
+                              .scaleBeginDelay = Random::Range(0.4f, 1.0f),
+                              .positionRandom = 0.1f,
+                              .vHRandom = 0.2f,
                               .lifeRandom = 0.2f});
     }
 }

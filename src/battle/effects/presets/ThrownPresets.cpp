@@ -24,14 +24,29 @@ struct Debris {
 };
 
 Piece Thrown(const Debris& debris) {
-    return {.look = debris.look, .jitter = debris.jitter, .heading = debris.heading, .angle = debris.angle,
-            .speed = debris.speed, .drag = 1.0f, .height = 1.0f, .rise = debris.rise, .gravity = -25.0f,
-            .slides = true, .life = debris.life, .tilt = debris.tilt, .spin = debris.spin, .fade = debris.fade};
+    return {.look = debris.look,
+            .jitter = debris.jitter,
+            .heading = debris.heading,
+            .angle = debris.angle,
+            .speed = debris.speed,
+            .drag = 1.0f,
+            .height = 1.0f,
+            .rise = debris.rise,
+            .gravity = -25.0f,
+            .slides = true,
+            .life = debris.life,
+            .tilt = debris.tilt,
+            .spin = debris.spin,
+            .fade = debris.fade};
 }
 
 Piece Gore(Look look, float speed) {
-    return Thrown({.look = look, .speed = Around(speed, 0.3f), .rise = Around(speed, 0.3f),
-                   .life = Around(3.0f, 0.2f), .tilt = SlightTilt, .spin = EitherWay(1200.0f)});
+    return Thrown({.look = look,
+                   .speed = Around(speed, 0.3f),
+                   .rise = Around(speed, 0.3f),
+                   .life = Around(3.0f, 0.2f),
+                   .tilt = SlightTilt,
+                   .spin = EitherWay(1200.0f)});
 }
 
 // One piece for each of the sprites "<prefix>1" to "<prefix><count>".
@@ -66,8 +81,15 @@ void SpawnSpinningCoin(Vector2 position, float fadeDelay) {
 void EffectManager::SpawnBlood(Vector2 position, int count, float startAngle, float endAngle) {
     // A drop stays where it lands.
     Burst(High, count, position,
-          {.look = {"blood"}, .jitter = 0.1f, .angle = {startAngle, endAngle}, .speed = Around(1.5f, 0.2f),
-           .drag = 4.0f, .height = 1.0f, .rise = Around(5.0f, 0.5f), .gravity = -25.0f, .life = Around(2.0f, 0.3f)});
+          {.look = {"blood"},
+           .jitter = 0.1f,
+           .angle = {startAngle, endAngle},
+           .speed = Around(1.5f, 0.2f),
+           .drag = 4.0f,
+           .height = 1.0f,
+           .rise = Around(5.0f, 0.5f),
+           .gravity = -25.0f,
+           .life = Around(2.0f, 0.3f)});
 }
 
 void EffectManager::SpawnBlood(Vector2 position, float startAngle, float endAngle) {
@@ -87,8 +109,8 @@ void EffectManager::SpawnDeadHorseman(Vector2 position) {
     Emit(rider, position);
 }
 
-void EffectManager::SpawnCharacterSpecificGore(Vector2 position, float speed, std::string_view goreTexturePrefix,
-                                               int goreTextureCount) {
+void EffectManager::SpawnCharacterSpecificGore(Vector2 position, float speed,
+                                               std::string_view goreTexturePrefix, int goreTextureCount) {
     Piece gore = Gore({}, speed);
     gore.jitter = 0.05f;
     if (Shows(Mid))
@@ -110,9 +132,14 @@ void EffectManager::SpawnWarriorShield(Vector2 position) {
 
 void EffectManager::SpawnMinecartFragments(Vector2 position, int count, Vector2 directionVector) {
     Burst(Low, count, position,
-          Thrown({.look = {"door_fragment_", 6}, .heading = directionVector, .angle = EitherWay(60.0f),
-                  .speed = Around(2.0f, 0.4f), .rise = Around(7.0f, 0.3f), .life = Around(6.0f, 0.1f),
-                  .spin = EitherWay(2500.0f), .fade = Last(0.5f)}));
+          Thrown({.look = {"door_fragment_", 6},
+                  .heading = directionVector,
+                  .angle = EitherWay(60.0f),
+                  .speed = Around(2.0f, 0.4f),
+                  .rise = Around(7.0f, 0.3f),
+                  .life = Around(6.0f, 0.1f),
+                  .spin = EitherWay(2500.0f),
+                  .fade = Last(0.5f)}));
 }
 
 void EffectManager::SpawnStoneFragments(Vector2 position, int count) {
@@ -121,13 +148,15 @@ void EffectManager::SpawnStoneFragments(Vector2 position, int count) {
 }
 
 void EffectManager::SpawnStoneSpark(Vector2 position, int count) {
-    Piece chip = Thrown({.look = {"particle_stone_", 3}, .speed = Around(2.5f, 0.3f), .life = 0.3f, .fade = {}});
+    Piece chip =
+        Thrown({.look = {"particle_stone_", 3}, .speed = Around(2.5f, 0.3f), .life = 0.3f, .fade = {}});
     chip.resize = {.target = 0.0f, .duration = 0.3f};
     Burst(High, count, position, chip);
 }
 
 void EffectManager::SpawnWoodchips(Vector2 position, int count) {
-    Burst(Mid, count, position, Thrown({.look = {"woodchip_", 5}, .life = Around(3.0f, 0.2f), .fade = Last(0.3f)}));
+    Burst(Mid, count, position,
+          Thrown({.look = {"woodchip_", 5}, .life = Around(3.0f, 0.2f), .fade = Last(0.3f)}));
 }
 
 void EffectManager::SpawnCoinExplosion(Vector2 position, int count) {
@@ -144,16 +173,25 @@ void EffectManager::SpawnCoinExplosion(Vector2 position, int count) {
 
 void EffectManager::SpawnDartRicochet(Vector2 position, Vector2 dartDirection) {
     const float spinSign = Random::Range(0, 2) == 0 ? 1.0f : -1.0f;
-    Piece dart = Thrown({.look = {"dart_particle"}, .jitter = 0.0f, .heading = -dartDirection,
-                         .angle = EitherWay(45.0f), .speed = {0.3f, 2.5f}, .rise = 0.0f, .life = 0.35f,
-                         .spin = {500.0f * spinSign, 2500.0f * spinSign}, .fade = {0.3f, 0.05f}});
+    Piece dart = Thrown({.look = {"dart_particle"},
+                         .jitter = 0.0f,
+                         .heading = -dartDirection,
+                         .angle = EitherWay(45.0f),
+                         .speed = {0.3f, 2.5f},
+                         .rise = 0.0f,
+                         .life = 0.35f,
+                         .spin = {500.0f * spinSign, 2500.0f * spinSign},
+                         .fade = {0.3f, 0.05f}});
     dart.height = 0.5f;
     Burst(Mid, 1, position, dart);
 }
 
 void EffectManager::SpawnIce(Vector2 position, float startAngle, float endAngle, float speed, int count) {
-    Piece shard = Thrown({.look = {"ice_", 6}, .angle = {startAngle, endAngle}, .speed = Around(speed, 0.3f),
-                          .life = Around(2.0f, 0.1f), .spin = EitherWay(1200.0f)});
+    Piece shard = Thrown({.look = {"ice_", 6},
+                          .angle = {startAngle, endAngle},
+                          .speed = Around(speed, 0.3f),
+                          .life = Around(2.0f, 0.1f),
+                          .spin = EitherWay(1200.0f)});
     for (int i = 0; i < count && Shows(High); ++i) {
         shard.tilt = static_cast<float>(Random::Range(0, 360));
         Emit(shard, position);
