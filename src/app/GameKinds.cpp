@@ -7,6 +7,7 @@
 #include "battle/effects/particles/AnimatedParticle.h"
 #include "battle/effects/particles/Particle.h"
 #include "battle/effects/particles/ParticleManager.h"
+#include "combat/traps/Trap.h"
 #include "combat/units/Unit.h"
 #include "core/VersionNumber.h"
 #include "core/profile/ClearAll.h"
@@ -61,6 +62,7 @@ void AddBattleKinds(ComponentKinds& kinds) {
     kinds.Add<OnCharacterEffect>("OnCharacterEffect");
     kinds.Add<Particle>("Particle");
     kinds.Add<ParticleManager>("ParticleManager");
+    kinds.Add<Trap>("Trap");
     kinds.Add<Unit>("Unit");
 }
 

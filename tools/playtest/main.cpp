@@ -6,6 +6,8 @@
 #include "platform/files/TemporaryFolder.h"
 #include "platform/window/Window.h"
 #include "playtest/Script.h"
+#include "playtest/scenes/EffectSheet.h"
+#include "playtest/scenes/MapTour.h"
 #include "playtest/scenes/Showcase.h"
 
 #include <CLI/CLI.hpp>
@@ -46,6 +48,8 @@ void Play(const Options& options) {
     std::optional<Engine> engine(SettingsFor(options, freshData));
     StartGame();
     ComponentKinds::Get().Add<Showcase>("Showcase");
+    ComponentKinds::Get().Add<MapTour>("MapTour");
+    ComponentKinds::Get().Add<EffectSheet>("EffectSheet");
 
     const auto takeShot = [&](const std::string& name) {
         if (!surface)

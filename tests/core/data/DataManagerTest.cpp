@@ -6,6 +6,7 @@
 #include "game/TestGame.h"
 #include "map/Field.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -20,8 +21,8 @@ TEST(DataManager, TheExperienceTableIsThatOfSinglePrecision) {
         int level;
         int toNext;
         int reachedAt;
-    } cases[] = {{1, 1000, 0},        {2, 3500, 1000},      {3, 6000, 4500},       {4, 9500, 10500},
-                 {5, 13000, 20000},   {10, 32500, 121000},  {19, 78000, 583500},   {20, 76000, 661500},
+    } cases[] = {{1, 1000, 0},        {2, 3500, 1000},       {3, 6000, 4500},         {4, 9500, 10500},
+                 {5, 13000, 20000},   {10, 32500, 121000},   {19, 78000, 583500},     {20, 76000, 661500},
                  {21, 81000, 737500}, {50, 313600, 6011700}, {100, 1033600, 37627900}};
     for (const auto& [level, toNext, reachedAt] : cases) {
         EXPECT_EQ(DataManager::GetUserLevelData(level)->EXPToNextLevel, toNext) << level;
@@ -46,22 +47,26 @@ TEST(DataManager, ABrokenTableNamesFileAndKeyAndStopsTheStart) {
     } cases[] = {
         {"TowerData", R"({"Dart": {"price": "cheap"}})", "Meta/TowerData.json: Dart/price: expected a whole"},
         {"TowerData", R"({"Catapult": {}})", R"(Meta/TowerData.json: unknown key "Catapult")"},
-        {"EnemyData", R"({"King": {"name": ["@One"]}})", "Meta/EnemyData.json: King/name: expected a list of 2"},
-        {"TilesetData", R"({"bare": {"floor": [{}], "obstacle": ["a"]}})", "Meta/TilesetData.json: bare/gate: "},
+        {"EnemyData", R"({"King": {"name": ["@One"]}})",
+         "Meta/EnemyData.json: King/name: expected a list of 2"},
+        {"TilesetData", R"({"bare": {"floor": [{}], "obstacle": ["a"]}})",
+         "Meta/TilesetData.json: bare/gate: "},
         {"TipData", "[]", "Meta/TipData.json: there must be"},
         {"AchievementData", "{", "Meta/AchievementData.json: parse error"},
     };
     for (const auto& [table, content, message] : cases) {
         TestGame game;
         game.WriteAsset(std::string("Meta/") + table + ".json", content);
-        EXPECT_THAT([&] { game.Open("Title"); }, testing::ThrowsMessage<DataError>(testing::StartsWith(message)));
+        EXPECT_THAT([&] { game.Open("Title"); },
+                    testing::ThrowsMessage<DataError>(testing::StartsWith(message)));
         EXPECT_EQ(DataManager::GetTrapData(TrapType::Dart), nullptr);
     }
 }
 
 TEST(DataManager, KeepsTheFilesOrderAndFillsInTextKeysAndSlots) {
     TestGame game;
-    game.WriteAsset("Meta/TowerData.json", R"({"Tar": {"name": "@Own"}, "Spike": {"tiers": {"4": {}, "2": {}}}})");
+    game.WriteAsset("Meta/TowerData.json",
+                    R"({"Tar": {"name": "@Own"}, "Spike": {"tiers": {"4": {}, "2": {}}}})");
     game.WriteAsset("Meta/UserLevelData.json", R"({"3": {"slotCount": 7}})");
     DataManager::Init();
     EXPECT_EQ(DataManager::TrapDatas().begin()->second.Name, "@Own");
@@ -83,8 +88,22 @@ TEST(Prices, FollowMasteryCrowdingAndFreeBarricades) {
     UserProfile::Init();
     EXPECT_EQ(DataManager::GetTrapPrice(TrapType::Spike), 0) << "outside a battle";
 
-    GameManager::Instance = &World::Create("Battle").Add<GameManager>();
     using enum TrapType;
+    for (const TrapType type : {Spike, Dart, Tar, Barricade}) {
+        game.WriteAsset(fmt::format("Prefab/Traps/Trap_{}.json", EnumName(type)),
+                        fmt::format(R"({{"components": {{"Trap": {{"_type": "{}"}}}}}})", EnumName(type)));
+    }
+    game.Make(R"({"extends": "Prefab/Terrain/Field"})").Get<Field>()->Init("level_logostage");
+    GameManager::Instance = &World::Create("Battle").Add<GameManager>();
+    // Leaves that many on the map, in its top rows.
+    const auto build = [&field = *Field::Instance](TrapType type, int count) {
+        for (int i = 0; i < 2 * field.Width(); ++i) {
+            const Cell cell{field.Height() - 1 - i / field.Width(), i % field.Width()};
+            field.RemoveTrap(cell.row, cell.col);
+            if (i < count)
+                field.InstallTrap(cell.row, cell.col, type, Direction::Down, false);
+        }
+    };
     const struct {
         TrapType type;
         int mastery;
@@ -93,14 +112,12 @@ TEST(Prices, FollowMasteryCrowdingAndFreeBarricades) {
     } cases[] = {{Spike, 11, 4, 80}, {Spike, 11, 6, 100}, {Spike, 1, 30, 150},    {Dart, 1, 5, 83},
                  {Tar, 9, 5, 27},    {Blade, 26, 0, 50},  {Barricade, 6, 9, 140}, {Count, 1, 0, 0}};
     for (const auto& [type, mastery, onMap, price] : cases) {
-        Field::Instance = &World::Create("Field").Add<Field>();
         UserProfile::UpgradeProfile()->SetUpgradeLevel(type, mastery);
-        if (onMap > 0)
-            Field::Instance->AddTrapCount(type, onMap);
+        build(type, onMap);
         EXPECT_EQ(DataManager::GetTrapPrice(type), price) << EnumName(type) << " x " << onMap;
     }
 
-    Field::Instance->AddTrapCount(Dart, 5);
+    build(Dart, 5);
     EXPECT_EQ(DataManager::GetTrapPreviousPrice(Dart), 75);
     GameManager::Instance->SetFreeBarricadeCount(1);
     EXPECT_EQ(DataManager::GetTrapPrice(Barricade), 0);
@@ -114,7 +131,8 @@ TEST(Gems, FollowTheLifeThatIsLeft) {
     game.WriteAsset("Meta/ScalableUpgradeData.json", R"({"LifeBonus": {"intValue": 1}})");
     DataManager::Init();
     UserProfile::Init();
-    for (const auto& [full, three, two] : {std::array{20, 19, 10}, {25, 24, 12}, {30, 28, 15}, {45, 43, 22}}) {
+    for (const auto& [full, three, two] :
+         {std::array{20, 19, 10}, {25, 24, 12}, {30, 28, 15}, {45, 43, 22}}) {
         UserProfile::UpgradeProfile()->SetUpgradeLevel(ScalableUpgradeType::LifeBonus, full - 19);
         for (const auto& [life, gems] : {std::pair{three, 3}, {three - 1, 2}, {two, 2}, {two - 1, 1}, {0, 0}})
             EXPECT_EQ(GameConstants::CalcGemCount(life), gems) << life << " of " << full;

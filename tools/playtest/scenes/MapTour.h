@@ -1,0 +1,27 @@
+#pragma once
+
+#include "battle/CameraManager.h"
+#include "map/Field.h"
+#include "map/terrain/LavaBackground.h"
+
+namespace kestrune::playtest {
+
+// The test scene "MapTour": the title's map with wisps on every route. Each visit shows the next tileset, and
+// Space zooms out to the whole map.
+class MapTour : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Start() override;
+    void Update() override;
+
+private:
+    Routine SendWisps();
+
+    static inline size_t _visits = 0;
+
+    Ref<CameraManager> _camera;
+    Ref<Field> _field;
+    Ref<LavaBackground> _lava;
+};
+
+} // namespace kestrune::playtest
