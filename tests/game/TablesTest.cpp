@@ -70,8 +70,10 @@ TEST_F(Tables, FullMasteryLeavesEveryPriceAndCooldownAboveZero) {
     GameManager::Instance = &World::Create("Battle").Add<GameManager>();
     const auto expectSomeCooldownLeft = [](const auto& group) {
         for (const auto& [key, bonus] : group.Values) {
-            EXPECT_THAT(key, testing::AnyOf(GoldBonusPerLevelKey, CooldownBonusPerLevelKey, DamageBonusPerLevelKey));
-            EXPECT_TRUE(key != CooldownBonusPerLevelKey || bonus * static_cast<float>(group.MaxLevel - 1) < 1.0f);
+            EXPECT_THAT(
+                key, testing::AnyOf(GoldBonusPerLevelKey, CooldownBonusPerLevelKey, DamageBonusPerLevelKey));
+            EXPECT_TRUE(key != CooldownBonusPerLevelKey ||
+                        bonus * static_cast<float>(group.MaxLevel - 1) < 1.0f);
         }
     };
     for (const auto& [type, trap] : DataManager::TrapDatas()) {

@@ -48,7 +48,8 @@ protected:
     // What the player is told, closing each box.
     std::vector<std::string> TakeNotices() {
         std::vector<std::string> notices;
-        for (auto boxes = World::FindAll<MessageBox>(); !boxes.empty(); boxes = World::FindAll<MessageBox>()) {
+        for (auto boxes = World::FindAll<MessageBox>(); !boxes.empty();
+             boxes = World::FindAll<MessageBox>()) {
             notices.push_back(boxes.front()->Message());
             boxes.front()->OnClickCenterButton();
             _game.RunFrames();
@@ -126,7 +127,8 @@ TEST_F(Profile, MigratesFromEveryOldVersion) {
     const int earned = 2 + 3 + 3 + DataManager::GetStageData("FirstBlood")->GemBonus;
     for (int version = 0; version <= 4; ++version) {
         SCOPED_TRACE(version);
-        Store({{"gameProfile", R"({"DataTypeVersion": )" + std::to_string(version) + R"(, "EXP": 5000, "Gem": 77,
+        Store({{"gameProfile",
+                R"({"DataTypeVersion": )" + std::to_string(version) + R"(, "EXP": 5000, "Gem": 77,
                    "LastRewardedLevel": 3,
                    "StageClearInfo": {"FirstBlood": {"gem": 3, "maxEXP": 4000, "maxEndlessEXP": 600}}})"},
                {"stageProfile", R"({"NormalDeck": [21, 8]})"},
@@ -136,7 +138,8 @@ TEST_F(Profile, MigratesFromEveryOldVersion) {
         EXPECT_EQ(Game().EXP(), version < 4 ? 4600 : 5000);
         EXPECT_EQ(Game().Gem, version < 3 ? earned : version == 3 ? earned - 3 : 77);
         EXPECT_EQ(Upgrades().GetRealUpgradeLevel(TrapType::Dart), version < 3 ? 1 : 3);
-        EXPECT_THAT(Stage().NormalDeck, ElementsAre(version < 3 ? TrapType::Count : TrapType::Harvester, TrapType::Dart));
+        EXPECT_THAT(Stage().NormalDeck,
+                    ElementsAre(version < 3 ? TrapType::Count : TrapType::Harvester, TrapType::Dart));
     }
 }
 
@@ -152,7 +155,8 @@ TEST_F(Profile, WhatIsBoughtAfterAResetSurvivesTheNextStart) {
 }
 
 TEST_F(Profile, StrangeStoredValuesDoNoHarm) {
-    Store({{"gameProfile", R"({"DataTypeVersion": 3, "EXP": -5, "Gem": 2147483647, "LastRewardedLevel": -2147483648,
+    Store({{"gameProfile",
+            R"({"DataTypeVersion": 3, "EXP": -5, "Gem": 2147483647, "LastRewardedLevel": -2147483648,
                "RuneNotifyStates": null, "StageClearInfo": {"FirstBlood": {"gem": 2147483647, "maxEXP": 2147483647,
                "maxEndlessEXP": 2147483647}, "Other": null}})"},
            {"stageProfile", R"({"NormalDeck": [99, -1, 8], "TrinityDeck": null, "ConsumableDeck": 40})"},

@@ -27,7 +27,7 @@ void MapTour::Start() {
 void MapTour::Update() {
     if (!Input::IsKeyDown(KeyCode::Space))
         return;
-    _camera->SetZoom(0.625f);
+    _camera->SetZoom(0.75f);
     _camera->MoveToCenter();
 }
 

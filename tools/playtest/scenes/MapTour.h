@@ -7,7 +7,7 @@
 namespace kestrune::playtest {
 
 // The test scene "MapTour": the title's map with wisps on every route. Each visit shows the next tileset, and
-// Space zooms out to the whole map.
+// Space zooms out.
 class MapTour : public Component {
 public:
     void Describe(Fields& fields) override;
