@@ -39,7 +39,8 @@ public:
     static void ShakeCamera(float magnitude);
 
     // Thrown pieces.
-    static void SpawnBlood(Vector2 position, int count, float startAngle = 0.0f, float endAngle = 360.0f);
+    static void SpawnBlood(Vector2 position, int count, float startAngle, float endAngle);
+    static void SpawnBlood(Vector2 position, int count) { SpawnBlood(position, count, 0.0f, 360.0f); }
     static void SpawnBlood(Vector2 position, float startAngle, float endAngle);
     static void SpawnMeat(Vector2 position, float startAngle, float endAngle, float speed, int count);
     static void SpawnDeadHorseman(Vector2 position);

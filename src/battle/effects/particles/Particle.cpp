@@ -19,7 +19,7 @@ constexpr float SlideDragGain = 0.1f;
 constexpr float SinkSpeed = -1.3f;
 constexpr float SinkGravity = -0.01f;
 
-// A change that takes no time is made in one step.
+// Stays finite for a duration of 0.
 float RateOf(float change, float duration) {
     return change / std::max(duration, 1e-4f);
 }
