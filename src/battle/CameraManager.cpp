@@ -172,7 +172,9 @@ Routine CameraManager::Coroutine_ShakeCamera(float magnitude) {
     constexpr float StepTime = 0.005f;
     constexpr float CalmingPerSecond = 1.2f;
     for (Vector2 last; magnitude > 0.0f;) {
-        const Vector2 next{Random::Range(-magnitude, magnitude), Random::Range(-magnitude, magnitude)};
+        Vector2 next;
+        next.x = Random::Range(-magnitude, magnitude);
+        next.y = Random::Range(-magnitude, magnitude);
         for (float timer = 0.0f; timer < StepTime;) {
             _cameraShakeOffset = Lerp(last, next, timer / StepTime);
             timer += Time::Delta();
