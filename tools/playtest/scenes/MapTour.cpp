@@ -8,6 +8,7 @@
 namespace kestrune::playtest {
 
 void MapTour::Describe(Fields& fields) {
+    fields.Add("_level", _level);
     fields.Add("_camera", _camera);
     fields.Add("_field", _field);
     fields.Add("_lava", _lava);
@@ -17,7 +18,7 @@ void MapTour::Start() {
     constexpr std::array Tilesets{"stone", "mines", "ash", "ice", "prison"};
     OptionManager::Init();
     DataManager::Init();
-    _field->InitWithTilemap("level_logostage", Tilesets.at(_visits++ % Tilesets.size()));
+    _field->InitWithTilemap(_level, Tilesets.at(_visits++ % Tilesets.size()));
     _lava->ShowUnder(*_field);
     _camera->SetScreenSize(_field->WorldSize(), 0.0f, 0.0f, 0.0f, 0.0f);
     _camera->MoveToCenter();

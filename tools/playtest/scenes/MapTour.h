@@ -6,8 +6,8 @@
 
 namespace kestrune::playtest {
 
-// The test scene "MapTour": the title's map with wisps on every route. Each visit shows the next tileset, and
-// Space zooms out.
+// The test scenes "MapTour" and "FeatureTour": a level with wisps on every route. Each visit shows the next
+// tileset, and Space zooms out.
 class MapTour : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -19,6 +19,7 @@ private:
 
     static inline size_t _visits = 0;
 
+    std::string _level;
     Ref<CameraManager> _camera;
     Ref<Field> _field;
     Ref<LavaBackground> _lava;
