@@ -17,7 +17,7 @@ constexpr int MaxWidth = 256;
 constexpr int MaxEntranceRun = 3;
 constexpr int RailID = 6;
 
-// Everything that building a map relies on, in the order of the file's members.
+// Everything that building a map relies on. The field comes first, since the other rules read it.
 class LevelRules {
 public:
     explicit LevelRules(const FieldData& level) : _level(level) {}
@@ -28,6 +28,9 @@ public:
         if (!DataManager::GetTilesetDatas().Contains(_level.Tileset))
             Fail("tileset", fmt::format("there is no tileset \"{}\"", _level.Tileset));
         CheckRoutes();
+        for (const auto& [id, rows] : _level.Checkpoints)
+            CheckRegion(fmt::format("checkpoints/{}", id), rows);
+        CheckDecorations();
         CheckPits();
         CheckRails();
         CheckPrebuiltTraps();
@@ -99,7 +102,8 @@ private:
                 continue;
             if (!usedCheckpoints.insert(ids[1]).second)
                 Fail(place, "two routes must not share a checkpoint");
-            CheckCheckpoint(place, ids[1]);
+            if (!_level.Checkpoints.Contains(ids[1]))
+                Fail(place, fmt::format("\"checkpoints\" has no member \"{}\"", ids[1]));
         }
     }
 
@@ -116,14 +120,17 @@ private:
         return ids;
     }
 
-    void CheckCheckpoint(std::string_view routePlace, int id) const {
-        const FieldData::Rows* const rows = _level.Checkpoints.Find(id);
-        if (!rows)
-            Fail(routePlace, fmt::format("\"checkpoints\" has no member \"{}\"", id));
-        const std::string place = fmt::format("checkpoints/{}", id);
-        CheckShape(place, *rows);
-        if (!Holds(*rows, [](char symbol) { return symbol == Symbol::Checkpoint; }))
+    void CheckRegion(std::string_view place, const FieldData::Rows& rows) const {
+        CheckShape(place, rows);
+        if (!Holds(rows, [](char symbol) { return symbol == Symbol::Checkpoint; }))
             Fail(place, "the grid needs a \"!\"");
+    }
+
+    void CheckDecorations() const {
+        for (size_t i = 0; i < _level.Decorations.size(); ++i) {
+            if (_level.Decorations[i].Type == DecorationType::Count)
+                Fail(fmt::format("decorations/{}", i), "the decoration needs a kind");
+        }
     }
 
     void CheckPits() const {
@@ -172,6 +179,9 @@ private:
                 Fail(place, "every trap needs a cell of its own inside the map");
             if (trap.Type == TrapType::Count || trap.Direction == Direction::Count)
                 Fail(place, "the trap needs a kind and a direction");
+            const TrapData* const kind = DataManager::GetTrapData(trap.Type);
+            if (trap.Tier != 0 && !(kind && kind->Tiers.Contains(trap.Tier)))
+                Fail(place, fmt::format("the trap has no tier {}", trap.Tier));
         }
     }
 
