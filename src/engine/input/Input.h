@@ -37,7 +37,7 @@ public:
     // Mouse buttons and the first finger count too.
     static bool IsAnyKeyDown();
     static bool IsShiftHeld() { return IsKeyHeld(KeyCode::LeftShift) || IsKeyHeld(KeyCode::RightShift); }
-    static bool IsAltHeld() { return IsKeyHeld(KeyCode::LeftAlt) || IsKeyHeld(KeyCode::RightAlt); }
+    static bool IsLeftAltHeld() { return IsKeyHeld(KeyCode::LeftAlt); }
 
     static bool IsButtonDown(MouseButton button = MouseButton::Left) { return ButtonState(button).wentDown; }
     static bool IsButtonHeld(MouseButton button = MouseButton::Left) { return ButtonState(button).isHeld; }

@@ -86,9 +86,9 @@ TEST(Input, LetsGoOfEverythingWithoutATapWhenTheFocusIsLost) {
     engine->Send({.kind = FocusLost});
     engine->Send({.kind = TouchUp});
     engine.RunFrames();
-    EXPECT_TRUE(Input::IsAltHeld() && Input::IsButtonHeld());
+    EXPECT_TRUE(Input::IsLeftAltHeld() && Input::IsButtonHeld());
     engine.RunFrames();
-    EXPECT_FALSE(Input::IsAltHeld() || Input::IsButtonHeld() || Input::IsButtonUp());
+    EXPECT_FALSE(Input::IsLeftAltHeld() || Input::IsButtonHeld() || Input::IsButtonUp());
     EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Canceled);
     engine.RunFrames();
     EXPECT_TRUE(Input::Touches().empty());
