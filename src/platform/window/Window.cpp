@@ -1,5 +1,6 @@
 #include "platform/window/Window.h"
 
+#include "platform/window/DisplayErrors.h"
 #include "platform/window/EventTranslation.h"
 
 #include <SDL.h>
@@ -112,6 +113,7 @@ struct Window::Native {
 };
 
 Window::Window(const std::string& title) : _native(std::make_unique<Native>()) {
+    SurviveDisplayErrors();
     _native->StartVideo(DesktopDrivers());
     _native->Open(title, StartSize(RoomOnDesktop()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(_native->window, MinimumSize.width, MinimumSize.height);
