@@ -48,6 +48,7 @@ void Play(const Options& options) {
                    .soundOutput = SoundOutput::Device,
                    .window = &window});
     ShowIcon(window);
+    PreloadAssets();
     StartGame();
 
     platform::FramePacer pacer;

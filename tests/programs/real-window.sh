@@ -50,9 +50,26 @@ pid=
 ! grep -q '^error:' "$log" || fail "an error was logged"
 grep -rq VolumeBGM "$work/data" || fail "the preferences were not written at the end"
 
+# A window that is destroyed from outside counts as closed.
+: >"$log"
+"$game" --data "$work/closed" --trace 2>"$log" &
+pid=$!
+await "sound splash_intro"
+xdotool windowclose "$(xdotool search --sync --name '^Kestrune$')"
+wait "$pid" || fail "exit status $? after the window was closed"
+pid=
+grep -rq VolumeBGM "$work/closed" || fail "the preferences were not written when the window was closed"
+
 "$game" --version | grep -q 'v1\.06m' || fail "--version"
 refuses "display" env -u DISPLAY "$game" --data "$work/data"
+refuses "OpenGL" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game" --data "$work/data"
+refuses "OpenGL" env LIBGL_DRIVERS_PATH="$work/nowhere" "$game" --data "$work/data"
 refuses "nowhere" "$game" --data "$work/data" --assets "$work/nowhere"
-cp -r "$(dirname "$game")/../assets" "$work/assets"
-echo '{"children": [' >"$work/assets/Scene/Splash.json"
-refuses "Scene/Splash.json" "$game" --data "$work/data" --assets "$work/assets"
+cp -rL "$(dirname "$game")/../assets" "$work/assets"
+for file in Scene/Splash.json Atlas/Sprites_0.png Font/FusionPixel10.woff2 Sound/hit3.wav; do
+    mv "$work/assets/$file" "$work/whole"
+    refuses "$file" "$game" --data "$work/data" --assets "$work/assets"
+    head -c 100 "$work/whole" >"$work/assets/$file"
+    refuses "$file" "$game" --data "$work/data" --assets "$work/assets"
+    mv "$work/whole" "$work/assets/$file"
+done

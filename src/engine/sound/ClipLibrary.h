@@ -26,9 +26,9 @@ public:
     // The same, but logs an error for an unknown name that is not empty.
     SoundClip* FindOrComplain(std::string_view name);
 
-private:
     std::string FileOf(std::string_view name) const { return _folder + "/" + std::string(name) + ".wav"; }
 
+private:
     std::string _folder;
     platform::Mixer* _mixer;
     NameMap<SoundClip> _clips;

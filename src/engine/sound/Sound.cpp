@@ -205,6 +205,11 @@ bool Sound::Preload(std::string_view clip) {
     return Current().effectClips.Find(clip) != nullptr;
 }
 
+void Sound::Require(std::string_view clip) {
+    if (!Preload(clip))
+        throw DataError(Current().effectClips.FileOf(clip) + ": the asset is missing");
+}
+
 int Sound::PlayCount(std::string_view clip) {
     const SoundClip* found = Current().effectClips.FindOrComplain(clip);
     return found ? found->playCount : 0;

@@ -74,6 +74,8 @@ public:
 
     // Reads the effect now instead of at its first use; false when there is no such clip.
     static bool Preload(std::string_view clip);
+    // The same for an effect that has to be there: a missing one throws a DataError.
+    static void Require(std::string_view clip);
 
     // For tests and playtests: how often an effect was asked for and not refused by its group's cap, how many
     // effects are sounding, and the loopback output (with any other output it measures silence).

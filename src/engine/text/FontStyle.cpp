@@ -37,9 +37,13 @@ void FontFace::Describe(Fields& fields) {
     fields.Add("raise", _raise);
 }
 
-std::optional<platform::GlyphShape> FontFace::Rasterize(char32_t character) {
+void FontFace::Open() {
     if (!_typeface)
         _typeface = std::make_shared<platform::Typeface>(Resources::ReadFile(_file), _size, _file);
+}
+
+std::optional<platform::GlyphShape> FontFace::Rasterize(char32_t character) {
+    Open();
     std::optional<platform::GlyphShape> shape = _typeface->Rasterize(character);
     if (shape) {
         for (auto& dot : shape->dots)

@@ -16,10 +16,11 @@ struct Glyph {
     bool isPicture = false;
 };
 
-// One font file, which is opened when a character is first asked of it.
+// One font file, which is opened when a character is first asked of it, at the latest.
 class FontFace {
 public:
     void Describe(Fields& fields);
+    void Open();
     std::optional<platform::GlyphShape> Rasterize(char32_t character);
 
 private:

@@ -37,6 +37,11 @@ const Font* Fonts::Find(std::string_view name) {
     return found == fonts.end() ? nullptr : &found->second;
 }
 
+void Fonts::Preload() {
+    for (auto& [name, face] : Loaded()._faces)
+        face.Open();
+}
+
 FontStyle& Fonts::Style(std::string_view name) {
     return Require(Loaded()._styles, "style", name);
 }

@@ -15,6 +15,9 @@ public:
     // Null for an unknown name.
     static const Font* Find(std::string_view name);
 
+    // Opens every font file now instead of at its first character; a missing or broken one throws.
+    static void Preload();
+
     // What fonts are made of. An unknown name throws a DataError.
     static FontStyle& Style(std::string_view name);
     static FontFace& Face(std::string_view name);
