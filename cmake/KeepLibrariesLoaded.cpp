@@ -6,3 +6,8 @@
 extern "C" int dlclose(void* /*library*/) { // NOLINT(readability-identifier-naming)
     return 0;
 }
+
+// The one exception: the D-Bus client, which SDL starts with a visible window, loses a block of its own.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT
+    return "leak:libdbus-1.so\n";
+}
