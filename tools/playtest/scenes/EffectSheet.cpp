@@ -84,6 +84,7 @@ const struct Preset {
     {"EmoteOnUnit", [](Vector2 at) { FX::SpawnEmoteOnUnit(UnitAt(at), "emote_fear", 1.0f); }},
     {"BoltOnUnit", [](Vector2 at) { FX::AttachBoltOnUnit(UnitAt(at), Up); }},
     {"Shock", [](Vector2 at) { FX::SpawnUnitElectrocutionEffect(UnitAt(at), 1.0f); }},
+    {"EffectOnUnit", [](Vector2 at) { FX::AddEffectOnUnit(&UnitAt(at), "Heal", BuffType::Count); }},
     {"UIImpactDust", [](Vector2 at) { FX::SpawnUIImpactDust(OnScreen(at), 1.0f, Up, 6); }},
     {"UIWood", [](Vector2 at) { FX::SpawnUIWoodFragments(OnScreen(at), 1.0f, Up, 6, true); }},
     {"UISpark", [](Vector2 at) { FX::SpawnUIDoorSlideSpark(OnScreen(at), 1.0f, Up, 6, true); }},
