@@ -2,6 +2,7 @@
 
 #include "app/GameKinds.h"
 #include "core/GameConstants.h"
+#include "core/text/TextManager.h"
 #include "engine/scene/ComponentKinds.h"
 #include "engine/scene/World.h"
 #include "engine/sound/Sound.h"
@@ -18,6 +19,7 @@ std::string DefaultAssetFolder() {
 
 void PreloadAssets() {
     Fonts::Preload();
+    TextManager::Init();
     for (const auto& [pool, clips] : GameConstants::SFXList()) {
         for (const std::string& clip : clips)
             Sound::Require(clip);

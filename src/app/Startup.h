@@ -7,7 +7,7 @@ namespace kestrune {
 // Beside the folder of the executable, whatever the working directory is.
 std::string DefaultAssetFolder();
 
-// Reads the fonts and the pooled sounds, so that a missing or broken one stops the start with its name
+// Reads the fonts, texts and pooled sounds, so that a missing or broken one stops the start with its name
 // instead of showing in the middle of a battle.
 void PreloadAssets();
 

@@ -6,7 +6,7 @@
 #include "battle/effects/objects/Lightning.h"
 #include "battle/effects/objects/SoulParticle.h"
 #include "battle/effects/objects/TrapEffect.h"
-#include "battle/effects/presets/Piece.h"
+#include "battle/effects/presets/Emitter.h"
 #include "core/GameConstants.h"
 #include "core/settings/OptionManager.h"
 #include "core/utility/Utility.h"

@@ -1,5 +1,5 @@
 #include "battle/effects/particles/AnimatedParticle.h"
-#include "battle/effects/presets/Piece.h"
+#include "battle/effects/presets/Emitter.h"
 #include "combat/units/Unit.h"
 #include "core/GameConstants.h"
 #include "engine/math/Random.h"

@@ -1,4 +1,4 @@
-#include "battle/effects/presets/Piece.h"
+#include "battle/effects/presets/Emitter.h"
 #include "combat/units/Unit.h"
 #include "core/utility/Vector2Extension.h"
 #include "engine/math/Random.h"

@@ -1,4 +1,4 @@
-#include "battle/effects/presets/Piece.h"
+#include "battle/effects/presets/Emitter.h"
 
 #include "battle/effects/particles/ParticleManager.h"
 #include "core/utility/Vector2Extension.h"
