@@ -4,9 +4,11 @@
 #include "engine/drawing/Atlas.h"
 #include "engine/drawing/Texture.h"
 #include "engine/system/Application.h"
+#include "engine/system/Preferences.h"
 #include "platform/base/Log.h"
 #include "platform/files/Files.h"
 #include "platform/system/FramePacer.h"
+#include "platform/window/DisplayErrors.h"
 #include "platform/window/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -47,6 +49,7 @@ void Play(const Options& options) {
                    .seed = std::random_device()(),
                    .soundOutput = SoundOutput::Device,
                    .window = &window});
+    const platform::ExitWithWindow exitWithWindow([] { Preferences::Save(); });
     ShowIcon(window);
     PreloadAssets();
     StartGame();
