@@ -1,13 +1,19 @@
 #include "app/GameKinds.h"
 
 #include "battle/CameraManager.h"
+#include "battle/GameManager.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/effects/TextEffect.h"
 #include "battle/effects/objects/SoulParticle.h"
 #include "battle/effects/particles/AnimatedParticle.h"
 #include "battle/effects/particles/Particle.h"
 #include "battle/effects/particles/ParticleManager.h"
+#include "battle/waves/SpawnManager.h"
+#include "combat/projectiles/Projectile.h"
+#include "combat/projectiles/Projectile_Harpoon.h"
 #include "combat/traps/Trap.h"
+#include "combat/traps/Trap_Barricade.h"
+#include "combat/traps/Trap_Harpoon.h"
 #include "combat/units/Unit.h"
 #include "core/VersionNumber.h"
 #include "core/profile/ClearAll.h"
@@ -62,8 +68,23 @@ void AddBattleKinds(ComponentKinds& kinds) {
     kinds.Add<OnCharacterEffect>("OnCharacterEffect");
     kinds.Add<Particle>("Particle");
     kinds.Add<ParticleManager>("ParticleManager");
-    kinds.Add<Trap>("Trap");
+    kinds.Add<GameManager>("GameManager");
+    kinds.Add<SpawnManager>("SpawnManager");
+}
+
+void AddUnitKinds(ComponentKinds& kinds) {
     kinds.Add<Unit>("Unit");
+}
+
+void AddTrapKinds(ComponentKinds& kinds) {
+    kinds.Add<Trap>("Trap");
+    kinds.Add<Trap_Barricade>("Trap_Barricade");
+    kinds.Add<Trap_Harpoon>("Trap_Harpoon");
+}
+
+void AddProjectileKinds(ComponentKinds& kinds) {
+    kinds.Add<Projectile>("Projectile");
+    kinds.Add<Projectile_Harpoon>("Projectile_Harpoon");
 }
 
 void AddInterfaceKinds(ComponentKinds& kinds) {
@@ -83,6 +104,9 @@ void AddGameKinds(ComponentKinds& kinds) {
     AddCoreKinds(kinds);
     AddMapKinds(kinds);
     AddBattleKinds(kinds);
+    AddUnitKinds(kinds);
+    AddTrapKinds(kinds);
+    AddProjectileKinds(kinds);
     AddInterfaceKinds(kinds);
     AddSceneKinds(kinds);
 }

@@ -1,30 +1,190 @@
 #pragma once
 
 #include "battle/CameraManager.h"
+#include "combat/traps/ConsumableSkill.h"
+#include "core/types/CampaignTypes.h"
+#include "core/types/CombatTypes.h"
+#include "core/types/TrapTypes.h"
+#include "core/types/UnitTypes.h"
+
+#include <memory>
+#include <vector>
 
 namespace kestrune {
 
-// The hub of the battle scene.
+class Field;
+class GameUIManager;
+class LavaBackground;
+class ProgressBar;
+class SpawnManager;
+class Template;
+struct WaveData;
+
+// The requests that GameManager::SetTimeScale accepts; nothing else sets the time scale in a battle.
+enum class TimeActionType { Pause, Unpause, ChangeGameSpeed, StartSlowMotion, EndSlowMotion, GameEnd };
+
+// The hub of the battle scene: it builds the battle, owns its economy, clock, victory test and time scale,
+// and carries out what the head-up display and the map input ask for. Its sources are by subject:
+// GameManager.cpp (start, state, economy), GameManagerTime.cpp, GameManagerResult.cpp and
+// GameManagerDeaths.cpp.
 class GameManager : public Component {
 public:
+    // One sacrificial pit of the map, with the falls it has taken.
+    struct SacrificialPitInfo {
+        int Index = 0;
+        int SacrificeCount = 0;
+
+        void Sacrifice() { ++SacrificeCount; }
+    };
+
     // None outside a battle.
     static inline Ref<GameManager> Instance;
 
-    bool IsCustomMap() const { return _isCustomMap; }
+    ~GameManager() override;
 
-    // The barricades that may still be built for nothing.
+    void Describe(Fields& fields) override;
+    void Wake() override;
+    // The battle's set-up.
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnApplicationPause(bool isPaused) override;
+
+    // Economy. Each write goes on to the head-up display.
+    int Gold() const { return _gold; }
+    void SetGold(int gold);
+    int Life() const { return _life; }
+    // At 0 or less the battle is lost, or an endless run ends.
+    void SetLife(int life);
+    int EXP() const { return _earnedEXP; }
+    void SetEXP(int exp);
+    bool IsGameOver() const { return _life <= 0; }
     int FreeBarricadeCount() const { return _freeBarricadeCount; }
-    void SetFreeBarricadeCount(int count) { _freeBarricadeCount = count; }
+    void SetFreeBarricadeCount(int count);
+    int AliveEnemyUnitCount = 0;
+    int KillStreak() const { return _killStreak; }
+    void SetKillStreak(int streak);
 
-    void ShakeCamera(float magnitude) {
-        if (_cameraManager)
-            _cameraManager->ShakeCamera(magnitude);
-    }
+    float PlayingTime() const { return _playingTime; }
+    ConsumableSkill* GetConsumableSkill() const { return _consumableSkill.get(); }
+    bool IsGameStarted() const { return _isGameStarted; }
+    bool IsVictory() const { return _isVictory; }
+    bool IsPaused() const { return _isPaused; }
+    bool IsLoadOutEnabled() const { return _isLoadOutEnabled; }
+    bool IsCustomMap() const { return _isCustomMap; }
+    bool PlayerHasOpenedLoadoutMenu() const { return _playerHasOpenedLoadoutMenu; }
+    void SetPlayerHasOpenedLoadoutMenu(bool opened) { _playerHasOpenedLoadoutMenu = opened; }
+    void SetIsDoorHit(bool isHit) { _isDoorHit = isHit; }
+    void SetIsBoulderUsed(bool isUsed) { _isBoulderUsed = isUsed; }
+    float SpawnIntervalMultiplier() const { return _spawnIntervalMultiplier; }
+    float GoldMultiplier() const { return _goldMultiplier; }
+    float DifficultyFactor() const { return _difficultyFactor; }
+    void SetDifficultyFactor(float factor) { _difficultyFactor = factor; }
+    int CurrentWave() const;
+    const WaveData* CursorPreviewWaveData = nullptr;
+    const std::vector<SacrificialPitInfo>& SacrificialPitInfos() const { return _sacrificialPitInfos; }
+    SpawnManager* GetSpawnManager() const { return _spawnManager.Get(); }
+    Field* GetField() const { return _field.Get(); }
+    GameUIManager* UIManager() const { return _uiManager.Get(); }
+
+    // Start, state and economy.
+    void CalcLifeAndGold();
+    void SetBloomState(bool state);
+    void SetLiquidState(bool state);
+    // While waves are still coming, adds to the battle's experience and answers true.
+    bool IncreaseExpUsingSlotMachine(int amount);
+    bool IsHealthbarEnabled() const { return _isHealthbarEnabled; }
+    void ShakeCamera(float magnitude);
+
+    // Time.
+    void SetTimeScale(TimeActionType actionType, float value = 1.0f);
+    // The pause menu's pause.
+    void PauseGame(bool pause);
+    // The tactical pause toggle.
+    void PauseGameWithoutMenu();
+
+    // Waves called, victory, defeat.
+    // The first call starts the battle; later ones call the next wave early while that is allowed.
+    bool NextWave();
+    void SetCallNextWaveButtonVisibility(bool visibility);
+    void SaveGameResult();
+    // Leaving the battle.
+    void FinishGame();
+    void SkipWave() {}
+    void InstantWin() {}
+
+    // Every dying unit reports here once.
+    void OnUnitDead(UnitType type, SideType side, Vector2 position, UnitDeathReason reason,
+                    int sacrificialPitIndex, int combo);
+
+    // Debug spawning; nothing in the game calls these.
+    void ToggleManualSpawning();
+    void NextUnitType();
+    void PrevUnitType();
+    void IncreaseSpawnInterval();
+    void DecreaseSpawnInterval();
+    void ToggleHealthBarVisibility();
 
 private:
+    void BuildMap();
+    void SetUpLava();
+    void SetUpConsumable();
+    void ShowStageTutorial();
+    void ApplyRunes();
+    void InitWaves();
+    void CheckVictory();
+    void UpdateKillStreak();
+    void RememberLayout();
+    bool IsEndlessByRune() const;
+
+    Routine Coroutine_NextWave();
+    Routine Coroutine_ShowVictory();
+    Routine Coroutine_SetTimeScale(float target, float duration);
+    Routine Coroutine_ManualSpawning();
+    Routine Coroutine_SpawnCursorPathWisp();
+
+    Ref<Field> _field;
+    Ref<LavaBackground> _lava;
+    bool _isLavaExists = false;
     Ref<CameraManager> _cameraManager;
-    bool _isCustomMap = false;
+    Ref<GameUIManager> _uiManager;
+    Ref<SpawnManager> _spawnManager;
+    Ref<Object> _callNextWaveButton;
+    int _life = 20;
+    int _gold = 0;
+    int _builtTrapCount = 0;
+    int _consumableUseCount = 0;
     int _freeBarricadeCount = 0;
+    bool _isGameStarted = false;
+    float _playingTime = 0.0f;
+    bool _isHealthbarEnabled = true;
+    std::unique_ptr<ConsumableSkill> _consumableSkill;
+    int _earnedEXP = 0;
+    bool _isVictory = false;
+    bool _isLoadOutEnabled = true;
+    bool _playerHasOpenedLoadoutMenu = false;
+    Ref<ProgressBar> _killstreakProgressBar;
+    int _killStreak = 0;
+    float _lastKillTime = 0.0f;
+    bool _isBarricadeBuilt = false;
+    bool _isDoorHit = false;
+    bool _isBoulderUsed = false;
+    int _rushCount = 0;
+    float _spawnIntervalMultiplier = 1.0f;
+    float _goldMultiplier = 1.0f;
+    float _difficultyFactor = 1.0f;
+    std::vector<SacrificialPitInfo> _sacrificialPitInfos;
+    bool _isCustomMap = false;
+    TrapType _reservedBuildTrapType = TrapType::Count;
+    bool _isManualWaveActive = false;
+    float _manualSpawningIntervalBetweenUnits = 1.0f;
+    UnitType _manualSpawningUnitType = UnitType::Peasant;
+    bool _isPaused = false;
+    const Template* _beamPrefab = nullptr;
+    Ref<Object> _bloomFilter;
+    Ref<Object> _liquid;
+    bool _usingSlowMotion = false;
+    float _lastGameSpeed = 1.0f;
 };
 
 } // namespace kestrune

@@ -1,13 +1,35 @@
 #pragma once
 
+#include "combat/units/Buff.h"
+#include "combat/units/UnitSkillInfo.h"
+#include "combat/units/VectorSmoother.h"
+#include "core/types/CombatTypes.h"
 #include "core/types/UnitTypes.h"
 #include "map/VisualObject.h"
 
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace kestrune {
 
+class AnimationClip;
+class Animator;
+class Body;
+class CircleCollider;
 class Particle;
+class ProgressBar;
+class Tile;
+class Trap_Spawner;
+struct EnemyData;
+struct RouteInfo;
 
-// A creature on the map: an enemy on its way to a portal, or one of the player's guards.
+// A creature on the map: an enemy on its way from an entrance to a portal, or one of the player's units,
+// which guards the point where it appeared. Most kinds differ only by their templates. The class is told
+// in several files by subject: Unit.cpp (data and the first frame), UnitMovement.cpp (the states, skills
+// and steering), UnitDamage.cpp (damage, knockback, falling, death) and UnitBuffs.cpp.
 class Unit : public HittableObject {
 public:
     enum class UnitState {
@@ -22,29 +44,127 @@ public:
         Chase,
         Battle,
         Return,
+        // A request: Move for an enemy, Idle for the player's units.
         Default,
         Blocked,
         Impaled,
         Count
     };
 
+    // The battle time of the latest frame in which a living enemy other than a critter ran its update.
+    static inline float LastActivateTime = 0.0f;
+
     void Describe(Fields& fields) override;
+    // The first-frame set-up. A kind that overrides it calls this first.
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
+    // Data.
     UnitType Type() const { return _type; }
+    SideType Side() const { return _side; }
+    int Tier() const { return _tier; }
+    const EnemyData* Data() const { return _data; }
+    HittableObject* TargetUnit() const { return _targetUnit.Get(); }
+    int DamageSourceIndex() const { return _damageSourceIndex; }
+    float MaxHP() const { return _maxHP; }
+    float Strength() const { return _strength; }
+    float Intelligence() const { return _intelligence; }
+    float MoveSpeed() const { return _moveSpeed; }
+    float AdjustedMoveSpeed() const { return _adjustedMoveSpeed; }
+    float AttackSpeedMultiplier() const { return _attackSpeedMultiplier; }
+    float ReceivedDamageMultiplier() const { return _receivedDamageMultiplier; }
+    float HealthRegen() const { return _healthRegen; }
+    float BaseHeight() const { return _baseHeight; }
+    int AvailableBasicSkill() const { return _availableBasicSkill; }
+    const UnitSkillInfo& BasicSkill1() const { return _basicSkill1; }
+    float MaximumRangeOfBasicSkills() const { return _maximumRangeOfBasicSkills; }
+    Vector2 LastVelocity() const { return _lastVelocity; }
+    bool IsFear() const { return _isFear; }
+    AttackType LatestReceivedAttackType() const { return _latestReceivedAttackType; }
+    Body* GetBody() const;
+    CircleCollider* GetCollider() const;
+    Animator* GetAnimator() const;
+
     UnitState State() const { return _state; }
-    void SetState(UnitState state) { _state = IsDead() ? _state : state; }
+    // The state request: ignored once dead.
+    void SetState(UnitState state);
     bool IsDead() const override { return _state == UnitState::Dead; }
-    void Dead(UnitDeathReason /*reason*/) { SetState(UnitState::Dead); }
-
-    // The body's speed in the latest frame of a knockback.
+    bool IsFalling() const { return _isFalling; }
+    float StunTime() const { return _stunTime; }
+    // A unit that moves, casts or fights is stunned at once; in other states the time only counts down.
+    void SetStunTime(float time);
+    bool IsStun() const { return _stunTime > 0.0f; }
     float LastKnockbackVelocity() const { return _lastKnockbackVelocity; }
+    float HP() const { return _HP; }
+    // Kept within [-10, the maximum]. Shows the gauge, tells OnDamaged and kills at 0.
+    virtual void SetHP(float value);
+    virtual float Height() const { return _height; }
+    virtual void SetHeight(float value);
 
+    // The direction the body faces, of length 1.
+    Vector2 FrontVector() const;
+    bool isRangeUnit() const;
+    // 0 before the route's checkpoint, 1 after it.
+    int RouteCursor() const { return _hasCheckpoint && _passCheckpoint ? 1 : 0; }
+    bool PassCheckpoint() const { return _passCheckpoint; }
+    void SetPassCheckpoint(bool pass) { _passCheckpoint = pass; }
+    bool IsFlying() const;
+    bool IsLargeUnit() const;
+    // The body sprite's colour: black while the hit flash shows, else white less the colour offsets.
+    Color _totalColorFix() const;
+    Trap_Spawner* SpawnerTrap() const { return _spawnerTrap.Get(); }
+    void SetSpawnerTrap(Trap_Spawner* trap);
+
+    void PlayAnimation(UnitAnimation type);
+    void PlayAnimation(UnitAnimation type, float fps);
+    bool HasAnimation(UnitAnimation type) const;
+
+    // The state steps, which the kinds call from their own updates.
+    bool CheckBattle();
+    bool CheckSkill();
+    void UseSkill();
+    void ProcessSkillEffect();
+    // One steering step towards a wanted direction, of any length.
+    void MoveTo(Vector2 targetDirection);
+    void MoveWithPath(Vector2 targetPoint);
+    Vector2 MoveTo_Seperation(CircleCollider* collider, Body& body);
+    Vector2 MoveTo_CheckPenetration(CircleCollider* collider, Body* body, Vector2 candidatePosition);
+    virtual void Update_Move(Tile& currentTile);
+    virtual void Update_Idle();
+    // The animator's notifications.
+    virtual void OnSkillComplete(Animator& animator, const AnimationClip& clip);
+    virtual void OnSkillAction(Animator& animator, const AnimationClip& clip, int frame);
+
+    // Damage and kill credit.
+    bool Damage(float damage, AttackType type, DamageType damageType, int damageSourceIndex) override;
+    void AddDamageSource(int sourceIndex);
+    int GetDamageSourceCount() const;
+
+    // Knockback and falling. The direction's length scales the push.
+    void Knockback(Vector2 direction, float forceH, float forceV);
+    void ReserveKnockback(Vector2 direction, float forceH, float forceV);
+
+    // Death and removal.
+    void Dead(UnitDeathReason reason);
+    void SpawnDeadEffect(UnitDeathReason reason);
+    void SafeDestroy();
+    void Blink();
     // A bolt that sticks in the body.
     void AddAttachedParticle(Particle& particle);
-    // The object goes when that buff ends.
-    void AddBuffEffect(BuffType linkedBuffType, Object& effect) {
-        _buffEffects.at(ToIndex(linkedBuffType)) = &effect;
-    }
+
+    // Buffs.
+    void AddBuff(Buff buff);
+    // A spread copy only fills an empty slot.
+    void AddDuplicatedBuff(Buff buff);
+    void RecalcStat();
+    // Null when the slot of that type is empty.
+    const Buff* FindBuff(BuffType type) const;
+    // The object goes when that buff ends, unless another is stored already.
+    void AddBuffEffect(BuffType linkedBuffType, Object& effect);
+    void RemoveBuffEffect(BuffType linkedBuffType);
+    // Whether an effect object is stored for the type.
+    bool HasBuff(BuffType buffType) const;
 
     // Carries the sprite, and turns with the unit's motion.
     Ref<Object> _bodyTransform;
@@ -56,13 +176,111 @@ public:
 
     // About to be destroyed; the effects that follow it end.
     bool _destroyReserved = false;
+    // Harpoons stuck in the unit; each harpoon counts itself in and out.
+    int _harpoonCount = 0;
 
 protected:
+    virtual void OnDead(UnitDeathReason /*reason*/) {}
+    virtual void OnDamaged(float /*currentHP*/, float /*previousHP*/) {}
+
+    void Update_Chase();
+    void Update_Battle();
+    void Update_Return();
+    void Update_Knockback(Tile& currentTile);
+    void Update_Height(Tile& currentTile);
+    void Update_Skill();
+    void Update_Buff();
+    void FaceTarget();
+
+    Routine Coroutine_HurtSound();
+    Routine Coroutine_Blink();
+    Routine Coroutine_ReserveKnockback(Vector2 direction, float forceH, float forceV);
+    Routine Coroutine_Falling();
+    Routine Coroutine_ClearCorpse();
+    Routine Coroutine_SafeDestroy();
+
+    Ref<Animator> _animator;
+    int _tier = 0;
+    const EnemyData* _data = nullptr;
     UnitType _type = UnitType::Count;
+    SideType _side = SideType::Enemy;
+    float _moveSpeed = 2.0f;
+    float _adjustedMoveSpeed = 2.0f;
+    float _attackSpeedMultiplier = 1.0f;
+    float _receivedDamageMultiplier = 1.0f;
+    Vector2 _lastVelocity;
+    float _maxHP = 10.0f;
+    float _HP = 10.0f;
+    float _strength = 1.0f;
+    float _intelligence = 1.0f;
+    float _healthRegen = 0.0f;
+    float _baseHeight = -1.0f;
+    float _physicalResistance = 0.0f;
+    float _magicResistance = 0.0f;
+    bool _isUnitRotationFixed = false;
+    float _steeringFactor = 2.5f;
+    float _maxSteeringForce = 4.0f;
+    AttackType _latestReceivedAttackType = AttackType::Physical;
+    bool _ignoreUnit = false;
+    int _availableBasicSkill = 0;
+    UnitSkillInfo _basicSkill1;
+    UnitSkillInfo _basicSkill2;
+    int _availableSpecialSkill = 0;
+    UnitSkillInfo _specialSkill1;
+    UnitSkillInfo _specialSkill2;
+    float _recognizeSight = 0.3f;
+    // Both of each pair, in order; they point at the four members above.
+    std::array<UnitSkillInfo*, 2> _basicSkills{};
+    std::array<UnitSkillInfo*, 2> _specialSkills{};
+    Ref<HittableObject> _targetUnit;
+    UnitSkillInfo* _pickedSkill = nullptr;
+    float _maximumRangeOfBasicSkills = 0.0f;
+    const RouteInfo* _routeInfo = nullptr;
+    bool _hasCheckpoint = false;
+    bool _passCheckpoint = false;
+    VectorSmoother _smoother{10};
+    std::string _characterSpecificGorePrefix;
+    Vector3 _baseColor;
+    Vector3 _colorFix;
+    bool _onHitEffect = false;
     std::vector<Ref<Particle>> _attachedParticles;
-    std::array<Ref<Object>, ToIndex(BuffType::Count)> _buffEffects;
+    std::string _hurtSoundName;
+    int _hurtSoundPlayChance = 10;
+    std::string _noiseSoundName;
+    std::string _deathSoundName;
+    int _deathSoundPlayChance = 20;
+    std::string _skillSoundName;
+    int _damageSourceIndex = -1;
+    int _dynamicObstacleIndex = -1;
     UnitState _state = UnitState::Move;
+    float _height = 0.0f;
+    Ref<ProgressBar> _HPBar;
+    Ref<Body> _body;
+    Ref<CircleCollider> _collider;
+    bool _isReturning = false;
+    float _stunTime = 0.0f;
+    Ref<Trap_Spawner> _spawnerTrap;
+    int _wallStuckCount = 0;
+    float _idleTime = 0.0f;
     float _lastKnockbackVelocity = 0.0f;
+    float _zVelocity = 0.0f;
+    bool _isFalling = false;
+    bool _isMoveToSeperationTick = false;
+    Vector2 _lastSeperationForce;
+    bool _isPenentrationCheckTick = false;
+    bool _isObstacleAvoidTick = true;
+    Vector2 _obstacleAvoidForce;
+    std::array<std::optional<Buff>, ToIndex(BuffType::Count)> _buffs;
+    std::array<Ref<Object>, ToIndex(BuffType::Count)> _buffEffects;
+    bool _isFear = false;
+    float _flameTimer = 0.5f;
+    float _bleedingTimer = 0.0f;
+    int _checkBattleTick = 0;
+    int _checkSkillTick = 0;
+    bool _tickSoundAvailable = true;
+    // Ordered, so that anything that walks it is the same in every run.
+    std::set<int> _damageSources;
+    float _damageSourceUpdatedTime = 0.0f;
 };
 
 } // namespace kestrune

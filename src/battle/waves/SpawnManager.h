@@ -1,0 +1,78 @@
+#pragma once
+
+#include "battle/waves/WaveData.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Object.h"
+
+#include <optional>
+
+namespace kestrune {
+
+class Field;
+class GameManager;
+class GameUIManager;
+class Unit;
+
+// The battle's wave spawner: it reads the stage's waves, shows where the next one will enter, and from the
+// first press of the start button plays them in order with a countdown of at least 15 s between them.
+// Every wait is in scaled time.
+class SpawnManager : public Component {
+public:
+    void Update() override;
+
+    void Init(GameManager& gameManager);
+    // The endless run's counterpart, which makes its waves as it goes.
+    void InitEndless(GameManager& gameManager);
+    void StartSpawn();
+    // Cuts the countdown short.
+    void NextWave() { _shouldFastForwardToNextWave = true; }
+    void Stop();
+    Unit* SpawnUnit(UnitType type, int route);
+    void BossNotification(int routeIndex);
+
+    const StageWaveData& StageData() const { return _stageData; }
+    int WaveCount() const { return static_cast<int>(_stageData.Waves.size()); }
+    int CurrentWave() const { return _currentWave; }
+    float InterWaveTime() const { return _interWaveTime; }
+    bool WaveSkipEnabled() const { return _waveSkipEnabled; }
+    bool IsSpawnFinished() const { return _isSpawnFinished; }
+    int VisibleWave() const { return _visibleWave; }
+    float VisibleWaveTime() const { return _visibleWaveTime + _visibleSpawnInterval; }
+    Unit* CurrentBoss() const { return _currentBoss.Get(); }
+
+    bool _isEndlessMode = false;
+    bool _shouldFastForwardToNextWave = false;
+
+private:
+    bool IsBossGone() const { return !_currentBoss; }
+
+    Routine Coroutine_Spawn();
+    Routine Coroutine_FastForwardToNextWave();
+    Routine Coroutine_SpawnPathWisp();
+    Routine Coroutine_SpawnWave(std::vector<SpawnData> groups);
+    Routine Coroutine_SpawnBossWave(std::vector<SpawnData> groups);
+    Routine Coroutine_SpawnOffset(SpawnData group);
+    Routine Coroutine_Spawn(SpawnData group, bool isBossWave);
+    Routine Coroutine_SpawnTypes(SpawnData group);
+
+    Ref<GameManager> _gameManager;
+    Ref<Field> _field;
+    Ref<GameUIManager> _uiManager;
+    StageWaveData _stageData;
+    int _currentWave = 0;
+    float _interWaveTime = 0.0f;
+    bool _waveSkipEnabled = false;
+    bool _isSpawnFinished = false;
+    const std::vector<SpawnData>* _nextWaveSpawnData = nullptr;
+    float _spawnIntervalMultiplier = 1.0f;
+    int _visibleWave = 0;
+    float _visibleWaveTime = 0.0f;
+    float _visibleSpawnInterval = 0.0f;
+    float _lastSpawnInterval = 0.0f;
+    bool _isGameStarted = false;
+    Ref<Unit> _currentBoss;
+    bool _isFastForwarding = false;
+    std::optional<RandomGenerator> _endlessRandomGenerator;
+};
+
+} // namespace kestrune
