@@ -13,7 +13,14 @@
 #include "combat/projectiles/Projectile_Harpoon.h"
 #include "combat/traps/Trap.h"
 #include "combat/traps/Trap_Barricade.h"
+#include "combat/traps/Trap_Bolt.h"
+#include "combat/traps/Trap_Dart.h"
 #include "combat/traps/Trap_Harpoon.h"
+#include "combat/traps/Trap_Inferno.h"
+#include "combat/traps/Trap_Push.h"
+#include "combat/traps/Trap_Spike.h"
+#include "combat/traps/Trap_Spring.h"
+#include "combat/traps/Trap_Tar.h"
 #include "combat/units/Unit.h"
 #include "core/VersionNumber.h"
 #include "core/profile/ClearAll.h"
@@ -80,6 +87,13 @@ void AddTrapKinds(ComponentKinds& kinds) {
     kinds.Add<Trap>("Trap");
     kinds.Add<Trap_Barricade>("Trap_Barricade");
     kinds.Add<Trap_Harpoon>("Trap_Harpoon");
+    kinds.Add<Trap_Spike>("Trap_Spike");
+    kinds.Add<Trap_Push>("Trap_Push");
+    kinds.Add<Trap_Spring>("Trap_Spring");
+    kinds.Add<Trap_Tar>("Trap_Tar");
+    kinds.Add<Trap_Dart>("Trap_Dart");
+    kinds.Add<Trap_Bolt>("Trap_Bolt");
+    kinds.Add<Trap_Inferno>("Trap_Inferno");
 }
 
 void AddProjectileKinds(ComponentKinds& kinds) {

@@ -11,8 +11,22 @@ namespace kestrune {
 
 void Trap::Describe(Fields& fields) {
     VisualObject::Describe(fields);
-    fields.Add("_type", _type);
+    fields.Add("_animator", _animator);
+    fields.Add("_installPosition", _installPosition);
+    fields.Add("_cooldown", _cooldown);
+    fields.Add("_rangeLeftTop", _rangeLeftTop);
+    fields.Add("_rangeRightBottom", _rangeRightBottom);
+    fields.Add("_sightLeftTop", _sightLeftTop);
+    fields.Add("_sightRightBottom", _sightRightBottom);
     fields.Add("_updateRangeWithTerrain", _updateRangeWithTerrain);
+    fields.Add("_skillDelay", _skillDelay);
+    fields.Add("_useSkillAutomatically", _useSkillAutomatically);
+    fields.Add("_installSoundName", _installSoundName);
+    fields.Add("_triggeredSoundName", _triggeredSoundName);
+    fields.Add("_skillSoundName", _skillSoundName);
+    fields.Add("_type", _type);
+    fields.Add("_targetType", _targetType);
+    fields.Add("_damage", _damage);
 }
 void Trap::Start() {}
 void Trap::Update() {}

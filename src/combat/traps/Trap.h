@@ -3,6 +3,7 @@
 #include "core/types/CombatTypes.h"
 #include "core/types/MapTypes.h"
 #include "core/types/TrapTypes.h"
+#include "engine/sound/SoundName.h"
 #include "map/VisualObject.h"
 
 #include <string>
@@ -139,9 +140,9 @@ protected:
     float _skillDelay = 0.0f;
     bool _useSkillAutomatically = true;
     bool _isLoaded = false;
-    std::string _installSoundName;
-    std::string _triggeredSoundName;
-    std::string _skillSoundName;
+    SoundName _installSoundName;
+    SoundName _triggeredSoundName;
+    SoundName _skillSoundName;
     TrapType _type = TrapType::Count;
     Ref<Tile> _parentTile;
     kestrune::Direction _direction = kestrune::Direction::Down;

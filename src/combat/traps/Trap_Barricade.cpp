@@ -1,10 +1,14 @@
 // Stand-in bodies, to be replaced.
 #include "combat/traps/Trap_Barricade.h"
 
+#include "engine/scene/Template.h"
+
 namespace kestrune {
 
 void Trap_Barricade::Describe(Fields& fields) {
     Trap::Describe(fields);
+    fields.Add("_HPBarPrefab", _HPBarPrefab);
+    fields.Add("_MaxHP", _MaxHP);
 }
 void Trap_Barricade::Start() {
     Trap::Start();

@@ -5,6 +5,8 @@ namespace kestrune {
 
 void Trap_Harpoon::Describe(Fields& fields) {
     Trap::Describe(fields);
+    fields.Add("_pullDamage", _pullDamage);
+    fields.Add("_pullForcePerSecond", _pullForcePerSecond);
 }
 void Trap_Harpoon::Load() {}
 void Trap_Harpoon::OnSkillAction(Animator&, const AnimationClip&, int) {}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "combat/traps/Trap.h"
+
+namespace kestrune {
+
+// Throws units far along its facing; at tier 3 it also slows whatever stands on it.
+class Trap_Spring : public Trap {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    float _slowCooldownTimer = 0.0f;
+    float _slowCooldown = 0.25f;
+    float _slowDuration = 0.25f;
+    float _speedMultiplier = 0.65f;
+};
+
+} // namespace kestrune

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "combat/traps/Trap.h"
+
+namespace kestrune {
+
+// Slows the units on it in pulses of its own, and at tier 3 burns them slowly.
+class Trap_Tar : public Trap {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    float _duration = 0.25f;
+    float _speedMultiplier = 0.65f;
+};
+
+} // namespace kestrune
