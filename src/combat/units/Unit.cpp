@@ -11,8 +11,37 @@ namespace kestrune {
 
 void Unit::Describe(Fields& fields) {
     HittableObject::Describe(fields);
-    fields.Add("_type", _type);
+    fields.Add("_animator", _animator);
     fields.Add("_bodyTransform", _bodyTransform);
+    fields.Add("_tier", _tier);
+    fields.Add("_type", _type);
+    fields.Add("_side", _side);
+    fields.Add("_moveSpeed", _moveSpeed);
+    fields.Add("_maxHP", _maxHP);
+    fields.Add("_strength", _strength);
+    fields.Add("_intelligence", _intelligence);
+    fields.Add("_healthRegen", _healthRegen);
+    fields.Add("_baseHeight", _baseHeight);
+    fields.Add("_physicalResistance", _physicalResistance);
+    fields.Add("_magicResistance", _magicResistance);
+    fields.Add("_isUnitRotationFixed", _isUnitRotationFixed);
+    fields.Add("_steeringFactor", _steeringFactor);
+    fields.Add("_maxSteeringForce", _maxSteeringForce);
+    fields.Add("_ignoreUnit", _ignoreUnit);
+    fields.Add("_availableBasicSkill", _availableBasicSkill);
+    fields.Add("_basicSkill1", _basicSkill1);
+    fields.Add("_basicSkill2", _basicSkill2);
+    fields.Add("_availableSpecialSkill", _availableSpecialSkill);
+    fields.Add("_specialSkill1", _specialSkill1);
+    fields.Add("_specialSkill2", _specialSkill2);
+    fields.Add("_recognizeSight", _recognizeSight);
+    fields.Add("_characterSpecificGorePrefix", _characterSpecificGorePrefix);
+    fields.Add("_hurtSoundName", _hurtSoundName);
+    fields.Add("_hurtSoundPlayChance", _hurtSoundPlayChance);
+    fields.Add("_noiseSoundName", _noiseSoundName);
+    fields.Add("_deathSoundName", _deathSoundName);
+    fields.Add("_deathSoundPlayChance", _deathSoundPlayChance);
+    fields.Add("_skillSoundName", _skillSoundName);
 }
 
 void Unit::Start() {}
