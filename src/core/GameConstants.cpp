@@ -1,5 +1,6 @@
 #include "core/GameConstants.h"
 
+#include "core/data/DataManager.h"
 #include "engine/data/Enum.h"
 #include "engine/math/Math.h"
 
@@ -79,8 +80,10 @@ uint32_t GameConstants::GetTargetFilter(TargetType type) {
     }
 }
 
+// The data decides, as it does for the build: every kind that fires along its facing asks for one.
 bool GameConstants::IsNeedDirection(TrapType type) {
-    return type == TrapType::Push || type == TrapType::Wind || type == TrapType::Bolt;
+    const TrapData* const data = DataManager::GetTrapData(type);
+    return data && data->UseDirection;
 }
 
 } // namespace kestrune
