@@ -10,7 +10,14 @@
 #include "battle/effects/particles/ParticleManager.h"
 #include "battle/waves/SpawnManager.h"
 #include "combat/projectiles/Projectile.h"
+#include "combat/projectiles/Projectile_Bolt.h"
+#include "combat/projectiles/Projectile_Boulder.h"
+#include "combat/projectiles/Projectile_Dart.h"
+#include "combat/projectiles/Projectile_Firebat.h"
+#include "combat/projectiles/Projectile_Flame.h"
+#include "combat/projectiles/Projectile_FlameSpread.h"
 #include "combat/projectiles/Projectile_Harpoon.h"
+#include "combat/projectiles/Projectile_Poison.h"
 #include "combat/traps/Trap.h"
 #include "combat/traps/Trap_Barricade.h"
 #include "combat/traps/Trap_Bolt.h"
@@ -29,6 +36,7 @@
 #include "engine/scene/ComponentKinds.h"
 #include "map/Field.h"
 #include "map/PrefabManager.h"
+#include "map/objects/DestructibleBody.h"
 #include "map/objects/Gate.h"
 #include "map/paths/PathWisp.h"
 #include "map/terrain/FieldBatcher.h"
@@ -56,6 +64,7 @@ void AddCoreKinds(ComponentKinds& kinds) {
 void AddMapKinds(ComponentKinds& kinds) {
     kinds.Add<Field>("Field");
     kinds.Add<PrefabManager>("PrefabManager");
+    kinds.Add<DestructibleBody>("DestructibleBody");
     kinds.Add<Gate>("Gate");
     kinds.Add<PathWisp>("PathWisp");
     kinds.Add<FieldBatcher>("FieldBatcher");
@@ -98,7 +107,14 @@ void AddTrapKinds(ComponentKinds& kinds) {
 
 void AddProjectileKinds(ComponentKinds& kinds) {
     kinds.Add<Projectile>("Projectile");
+    kinds.Add<Projectile_Bolt>("Projectile_Bolt");
+    kinds.Add<Projectile_Boulder>("Projectile_Boulder");
+    kinds.Add<Projectile_Dart>("Projectile_Dart");
+    kinds.Add<Projectile_Firebat>("Projectile_Firebat");
+    kinds.Add<Projectile_Flame>("Projectile_Flame");
+    kinds.Add<Projectile_FlameSpread>("Projectile_FlameSpread");
     kinds.Add<Projectile_Harpoon>("Projectile_Harpoon");
+    kinds.Add<Projectile_Poison>("Projectile_Poison");
 }
 
 void AddInterfaceKinds(ComponentKinds& kinds) {

@@ -44,6 +44,10 @@ public:
 
 protected:
     Routine Coroutine_Lifetime();
+    // The layers whose objects a touch can hit.
+    uint32_t HitMask() const;
+    // Whether the end returns the object to the pool "Projectile" rather than destroying it.
+    virtual bool ReturnsToPool() const { return _usingObjectPool; }
     Body* GetBody() const { return _body.Get(); }
 
     bool _usingObjectPool = false;

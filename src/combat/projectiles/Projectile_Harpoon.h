@@ -24,6 +24,10 @@ public:
     bool IsAttachedToUnit() const { return _isAttachedToUnit; }
     Unit* AttachedUnit() const { return _attachedUnit.Get(); }
 
+protected:
+    // A harpoon is made for each shot, and its object goes with it at the end.
+    bool ReturnsToPool() const override { return false; }
+
 private:
     void PlaceRope(Vector2 end);
 

@@ -5,7 +5,16 @@
 
 namespace kestrune {
 
-void UnitSkillInfo::Describe(Fields&) {}
+void UnitSkillInfo::Describe(Fields& fields) {
+    fields.Add("TargetFindFunctionType", TargetFindFunctionType);
+    fields.Add("EffectFunctionType", EffectFunctionType);
+    fields.Add("Animation", Animation);
+    fields.Add("MinimumRange", MinimumRange);
+    fields.Add("MaximumRange", MaximumRange);
+    fields.Add("Cooldown", Cooldown);
+    fields.Add("IntValues", IntValues);
+    fields.Add("FloatValues", FloatValues);
+}
 void UnitSkillInfo::Update(float) {}
 
 void Formula::Init() {}

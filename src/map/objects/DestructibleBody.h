@@ -1,0 +1,33 @@
+#pragma once
+
+#include "map/VisualObject.h"
+#include "map/objects/DestructibleObject.h"
+
+namespace kestrune {
+
+// A hittable piece of a door: whatever hits a door hits one of these, which hands the hit to its door.
+class DestructibleBody : public HittableObject {
+public:
+    void Describe(Fields& fields) override {
+        HittableObject::Describe(fields);
+        fields.Add("_parentDestructible", _parentDestructible);
+    }
+
+    // Where it stands in the world; a body does not move on its own.
+    Vector2 Position() const override { return Owner().WorldPosition(); }
+    void SetPosition(Vector2 /*position*/) override {}
+
+    // The door takes the hit; doors have no hit points yet, so the body never dies.
+    bool Damage(float /*damage*/, AttackType /*type*/, DamageType /*damageType*/,
+                int /*damageSourceIndex*/) override {
+        return false;
+    }
+    bool IsDead() const override { return false; }
+
+    DestructibleObject* ParentDestructible() const { return _parentDestructible.Get(); }
+
+private:
+    Ref<DestructibleObject> _parentDestructible;
+};
+
+} // namespace kestrune
