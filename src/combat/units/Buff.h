@@ -57,6 +57,8 @@ public:
 
 private:
     void Init(Unit& owner, BuffType type, float lifeTime, Vector3 unitColorFix, int tier);
+    // Gives a copy to every other unit on the ground within the spread range.
+    void SpreadAround(Unit& owner) const;
 
     int _index = 0;
     int _tier = 0;

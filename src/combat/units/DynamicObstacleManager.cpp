@@ -1,36 +1,200 @@
-// Stand-in bodies, to be replaced.
 #include "combat/units/DynamicObstacleManager.h"
 
-namespace kestrune {
+#include "core/GameConstants.h"
+#include "map/Field.h"
 
-void DynamicObstacleManager::DynamicObstacleGroup::UpdateStatus() {}
-bool DynamicObstacleManager::DynamicObstacleGroup::IsObstacleInGroup(Vector2) const {
-    return false;
+#include <algorithm>
+#include <cmath>
+
+namespace kestrune {
+namespace {
+
+// Obstacles closer than 0.2 to a member join its group.
+constexpr float GroupJoinSquaredDistance = 0.04f;
+// The box reaches this far beyond the outermost members.
+constexpr Vector2 GroupMargin{0.35f, 0.35f};
+// A side has room when a unit can pass more than this beside the group.
+constexpr float MinimumRoom = 0.1f;
+constexpr float HalfTile = GameConstants::TileWidth * 0.5f;
+// Points closer than this count as the same when the separation is summed.
+constexpr float MinimumSeparationSpan = 0.05f;
+// The neighbourhood of the separation: the unit's cell and the 8 around it.
+constexpr int NeighbourCellSquaredDistance = 2;
+
+int RowAt(float y) {
+    return static_cast<int>(y / GameConstants::TileHeight);
 }
-bool DynamicObstacleManager::DynamicObstacleGroup::CheckDownSpaceAvailable(float, int) const {
-    return false;
+
+int ColAt(float x) {
+    return static_cast<int>(x / GameConstants::TileWidth);
 }
-bool DynamicObstacleManager::DynamicObstacleGroup::CheckUpSpaceAvailable(float, int) const {
-    return false;
+
+bool IsOpenGround(const Field& field, int row, int col) {
+    const Tile* const tile = field.GetTile(row, col);
+    return tile && tile->IsPassable(false);
 }
-bool DynamicObstacleManager::DynamicObstacleGroup::CheckLeftSpaceAvailable(float, int) const {
-    return false;
+
+// Walks away from the group one cell at a time while the cell beyond and the one diagonally ahead are open,
+// adding a tile of room for each. `step` is the walk, `ahead` the unit's own direction of travel.
+bool HasRoom(const Tile* start, float room, Cell step, Cell ahead) {
+    if (!start || !Field::Instance)
+        return false;
+    const Field& field = *Field::Instance;
+    Cell cell = start->GetCell();
+    while (IsOpenGround(field, cell.row + step.row + ahead.row, cell.col + step.col + ahead.col) &&
+           IsOpenGround(field, cell.row + step.row, cell.col + step.col)) {
+        cell = {cell.row + step.row, cell.col + step.col};
+        room += GameConstants::TileWidth;
+    }
+    return room > MinimumRoom;
 }
-bool DynamicObstacleManager::DynamicObstacleGroup::CheckRightSpaceAvailable(float, int) const {
-    return false;
+
+Vector2 Centre(const Tile& tile) {
+    return Field::GetTilePosition(tile.Row(), tile.Col());
 }
-int DynamicObstacleManager::AddObstacle(Vector2) {
-    return -1;
+
+const Tile* TileAt(float x, float y) {
+    return Field::Instance ? Field::Instance->GetTile(x, y) : nullptr;
 }
-void DynamicObstacleManager::RemoveObstacle(int) {}
-DynamicObstacleManager::DynamicObstacleGroup* DynamicObstacleManager::CheckCollide(Vector2) {
+
+} // namespace
+
+void DynamicObstacleManager::DynamicObstacleGroup::UpdateStatus() {
+    if (Members.empty())
+        return;
+    InnerMin = InnerMax = Members.begin()->second->Position;
+    for (const auto& [index, member] : Members) {
+        InnerMin = {std::min(InnerMin.x, member->Position.x), std::min(InnerMin.y, member->Position.y)};
+        InnerMax = {std::max(InnerMax.x, member->Position.x), std::max(InnerMax.y, member->Position.y)};
+    }
+    Min = InnerMin - GroupMargin;
+    Max = InnerMax + GroupMargin;
+    Center = (Min + Max) * 0.5f;
+    Size = Max - Min;
+}
+
+bool DynamicObstacleManager::DynamicObstacleGroup::IsObstacleInGroup(Vector2 position) const {
+    return std::any_of(Members.begin(), Members.end(), [position](const auto& entry) {
+        return (entry.second->Position - position).SquaredLength() < GroupJoinSquaredDistance;
+    });
+}
+
+bool DynamicObstacleManager::DynamicObstacleGroup::CheckDownSpaceAvailable(float x, int direction) const {
+    const Tile* const tile = TileAt(x, InnerMin.y);
+    const float room = tile ? InnerMin.y - (Centre(*tile).y - HalfTile) : 0.0f;
+    return HasRoom(tile, room, {-1, 0}, {0, direction});
+}
+
+bool DynamicObstacleManager::DynamicObstacleGroup::CheckUpSpaceAvailable(float x, int direction) const {
+    const Tile* const tile = TileAt(x, InnerMax.y);
+    const float room = tile ? Centre(*tile).y + HalfTile - InnerMax.y : 0.0f;
+    return HasRoom(tile, room, {1, 0}, {0, direction});
+}
+
+bool DynamicObstacleManager::DynamicObstacleGroup::CheckLeftSpaceAvailable(float y, int direction) const {
+    const Tile* const tile = TileAt(InnerMin.x, y);
+    const float room = tile ? InnerMin.x - (Centre(*tile).x - HalfTile) : 0.0f;
+    return HasRoom(tile, room, {0, -1}, {direction, 0});
+}
+
+bool DynamicObstacleManager::DynamicObstacleGroup::CheckRightSpaceAvailable(float y, int direction) const {
+    const Tile* const tile = TileAt(InnerMax.x, y);
+    const float room = tile ? Centre(*tile).x + HalfTile - InnerMax.x : 0.0f;
+    return HasRoom(tile, room, {0, 1}, {direction, 0});
+}
+
+int DynamicObstacleManager::AddObstacle(Vector2 position) {
+    auto obstacle = std::make_unique<DynamicObstacle>();
+    obstacle->Index = DynamicObstacle::Counter++;
+    obstacle->Position = position;
+    DynamicObstacle& added = *obstacle;
+    Obstacles[added.Index] = std::move(obstacle);
+
+    // The first group with a member near enough takes it; groups are never merged.
+    DynamicObstacleGroup* group = nullptr;
+    for (const auto& candidate : ObstacleGroups) {
+        if (candidate->IsObstacleInGroup(position)) {
+            group = candidate.get();
+            break;
+        }
+    }
+    if (!group)
+        group = ObstacleGroups.emplace_back(std::make_unique<DynamicObstacleGroup>()).get();
+    group->Members[added.Index] = &added;
+    added.ParentGroup = group;
+    group->UpdateStatus();
+    return added.Index;
+}
+
+void DynamicObstacleManager::RemoveObstacle(int index) {
+    const auto found = Obstacles.find(index);
+    if (found == Obstacles.end())
+        return;
+    if (DynamicObstacleGroup* const group = found->second->ParentGroup) {
+        group->Members.erase(index);
+        if (group->Members.empty()) {
+            std::erase_if(ObstacleGroups, [group](const auto& entry) { return entry.get() == group; });
+        } else {
+            group->UpdateStatus();
+        }
+    }
+    Obstacles.erase(found);
+}
+
+DynamicObstacleManager::DynamicObstacleGroup* DynamicObstacleManager::CheckCollide(Vector2 position) {
+    for (const auto& group : ObstacleGroups) {
+        if (group->Min.x < position.x && position.x < group->Max.x && group->Min.y < position.y &&
+            position.y < group->Max.y)
+            return group.get();
+    }
     return nullptr;
 }
-void DynamicObstacleManager::AddUnitPosition(float, float, float) {}
-void DynamicObstacleManager::ClearUnitPosition() {}
-Vector2 DynamicObstacleManager::CalcSeparation(float, float) {
-    return {};
+
+void DynamicObstacleManager::AddUnitPosition(float radius, float x, float y) {
+    int& count = _unitPositionIndex.at(static_cast<size_t>(_unitAddTable));
+    // A crowd larger than the table keeps apart by the entries that fit.
+    if (count >= PositionTableSize)
+        return;
+    _unitPositionInfos.at(static_cast<size_t>(_unitAddTable)).at(static_cast<size_t>(count)) = {
+        .Radius = radius, .X = x, .Y = y, .Row = RowAt(y), .Col = ColAt(x)};
+    ++count;
 }
-void DynamicObstacleManager::Clear() {}
+
+void DynamicObstacleManager::ClearUnitPosition() {
+    _unitAddTable = 1 - _unitAddTable;
+    _unitReadTable = 1 - _unitReadTable;
+    _unitPositionIndex.at(static_cast<size_t>(_unitAddTable)) = 0;
+}
+
+Vector2 DynamicObstacleManager::CalcSeparation(float x, float y) {
+    const int row = RowAt(y);
+    const int col = ColAt(x);
+    const auto& table = _unitPositionInfos.at(static_cast<size_t>(_unitReadTable));
+    const int count = _unitPositionIndex.at(static_cast<size_t>(_unitReadTable));
+    Vector2 sum;
+    for (int i = 0; i < count; ++i) {
+        const UnitPositionInfo& entry = table[static_cast<size_t>(i)];
+        const int rowOffset = entry.Row - row;
+        const int colOffset = entry.Col - col;
+        if (rowOffset * rowOffset + colOffset * colOffset > NeighbourCellSquaredDistance)
+            continue;
+        const float dx = entry.X - x;
+        const float dy = entry.Y - y;
+        if (std::abs(dx) < GameConstants::SeperationRadius &&
+            std::abs(dy) < GameConstants::SeperationRadius) {
+            const float span = std::max(std::abs(dx) + std::abs(dy), MinimumSeparationSpan);
+            sum += Vector2{dx / span, dy / span};
+        }
+    }
+    return sum.Normalized();
+}
+
+void DynamicObstacleManager::Clear() {
+    _unitAddTable = 0;
+    _unitReadTable = 1;
+    _unitPositionIndex = {0, 0};
+    ObstacleGroups.clear();
+    Obstacles.clear();
+}
 
 } // namespace kestrune

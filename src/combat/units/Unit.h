@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/units/Buff.h"
+#include "combat/units/Formula.h"
 #include "combat/units/UnitSkillInfo.h"
 #include "combat/units/VectorSmoother.h"
 #include "core/types/CombatTypes.h"
@@ -11,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrune {
@@ -25,6 +27,21 @@ class Tile;
 class Trap_Spawner;
 struct EnemyData;
 struct RouteInfo;
+
+// The sources of harm that hurt or hindered a unit lately. They count together while no more than
+// `GameConstants::DamageSourceDuration` of battle time has passed since the set last changed; a kill pays
+// a combo by their number.
+class RecentDamageSources {
+public:
+    // `now` is the battle clock.
+    void Add(int sourceIndex, float now);
+    int Count(float now) const;
+
+private:
+    // Ordered, so that anything that walks it is the same in every run.
+    std::set<int> _sources;
+    float _updatedTime = 0.0f;
+};
 
 // A creature on the map: an enemy on its way from an entrance to a portal, or one of the player's units,
 // which guards the point where it appeared. Most kinds differ only by their templates. The class is told
@@ -81,6 +98,8 @@ public:
     float MaximumRangeOfBasicSkills() const { return _maximumRangeOfBasicSkills; }
     Vector2 LastVelocity() const { return _lastVelocity; }
     bool IsFear() const { return _isFear; }
+    // Its own searches pass over every unit.
+    bool IgnoreUnit() const { return _ignoreUnit; }
     AttackType LatestReceivedAttackType() const { return _latestReceivedAttackType; }
     Body* GetBody() const;
     CircleCollider* GetCollider() const;
@@ -180,6 +199,8 @@ public:
     int _harpoonCount = 0;
 
 protected:
+    static constexpr std::string_view FallingRoutine = "Falling";
+
     virtual void OnDead(UnitDeathReason /*reason*/) {}
     virtual void OnDamaged(float /*currentHP*/, float /*previousHP*/) {}
 
@@ -191,6 +212,36 @@ protected:
     void Update_Skill();
     void Update_Buff();
     void FaceTarget();
+
+    // The first frame's steps.
+    void FindParts();
+    void ApplyEnemyScaling();
+    void SetUpSkills();
+    void FindRoute();
+
+    // Pieces of the update and the steering.
+    void CheckPortal();
+    void UpdateState(Tile& tile);
+    void CheckCheckpoint();
+    Formula::Targets FindSkillTargets(const UnitSkillInfo& skill);
+    // The last velocity as a share of the adjusted speed; 0 for a unit that may not move.
+    float SpeedShare() const;
+    Vector2 SeparationForce(Vector2 at, float speedShare) const;
+    Vector2 SidestepForce(Vector2 velocity) const;
+
+    // Pieces of damage and death.
+    void PlayHurtSound(DamageType damageType);
+    void UpdateGauge();
+    void ReleaseGauge();
+    void ShowDeath(UnitDeathReason reason);
+    void Splash();
+    void RaiseSkeleton(Vector2 position);
+    void Shatter(Vector2 position);
+    void LeaveCorpse(Vector2 position);
+    void TearApart(Vector2 position);
+    static void SpawnMeat(Vector2 position, int count);
+
+    void TakeNearerHarvester(Buff& existing, const Buff& arriving) const;
 
     Routine Coroutine_HurtSound();
     Routine Coroutine_Blink();
@@ -278,9 +329,7 @@ protected:
     int _checkBattleTick = 0;
     int _checkSkillTick = 0;
     bool _tickSoundAvailable = true;
-    // Ordered, so that anything that walks it is the same in every run.
-    std::set<int> _damageSources;
-    float _damageSourceUpdatedTime = 0.0f;
+    RecentDamageSources _damageSources;
 };
 
 } // namespace kestrune
