@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace kestrune {
 
 class Collider;
 class HittableObject;
+class Trap;
 class Unit;
 
 // The rules of unit skills: the target searches and the effects, by kind, and whose units a search looks
@@ -39,11 +41,17 @@ public:
                                                          SkillTargetFindFunctionType functionType);
     static float CalcSumOfGeometricSeries(float firstTerm, float commonRatio, int n);
 
+    // Every installed trap other than a barricade on the square of tiles around `position` that reaches
+    // `range`, whose tile centre lies within `range`; rows outer. Nothing off the map.
+    static void ForEachTrapInRange(Vector2 position, float range, const std::function<void(Trap&)>& action);
+
     // Shared by every circle query of the searches and of the units' overlap correction.
     static constexpr size_t CastBufferSize = 256;
     static inline std::array<Collider*, CastBufferSize> _castBuffer{};
 
 private:
+    static void InitEffects();
+
     static inline std::array<SkillTargetFindFunctionDelegate, ToIndex(SkillTargetFindFunctionType::Count)>
         _skillTargetFindFunctions{};
     static inline std::array<SkillEffectFunctionDelegate, ToIndex(SkillEffectFunctionType::Count)>
