@@ -48,6 +48,8 @@
 #include "scenes/cloud/CloudImport.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/title/TitleManager.h"
+#include "ui/hud/ObjectHPBar.h"
+#include "ui/hud/TrapRange.h"
 #include "ui/transitions/SceneTransition.h"
 #include "ui/windows/MessageBox.h"
 
@@ -120,6 +122,8 @@ void AddProjectileKinds(ComponentKinds& kinds) {
 void AddInterfaceKinds(ComponentKinds& kinds) {
     kinds.Add<SceneTransition>("SceneTransition");
     kinds.Add<MessageBox>("MessageBox");
+    kinds.Add<ObjectHPBar>("ObjectHPBar");
+    kinds.Add<TrapRange>("TrapRange");
 }
 
 void AddSceneKinds(ComponentKinds& kinds) {

@@ -101,6 +101,8 @@ public:
     Vector2 TurnOffset(Vector2 offset) const;
     // The facing as a vector of length 1.
     Vector2 FacingVector() const;
+    // Counter-clockwise by `radians`.
+    static Vector2 TurnVector(Vector2 vector, float radians);
     void UpdateRangeWithTerrain(Vector2& leftTop, Vector2& rightBottom) const;
     void InitRangeIndicator();
     void UpdateRangeIndicator();

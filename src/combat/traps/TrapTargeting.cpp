@@ -5,6 +5,7 @@
 #include "combat/units/Unit.h"
 #include "core/GameConstants.h"
 #include "core/utility/Utility.h"
+#include "engine/math/Math.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Pool.h"
@@ -15,13 +16,11 @@
 #include "ui/hud/TrapRange.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace kestrune {
 namespace {
 
 constexpr float HalfTile = GameConstants::TileWidth / 2.0f;
-constexpr float DegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
 // A vector given for a trap facing down, turned to the facing of the rectangles.
 Vector2 TurnCorner(Vector2 corner, Direction direction) {
@@ -94,6 +93,12 @@ Vector2 Trap::FacingVector() const {
     if (ToIndex(_direction) >= ToIndex(kestrune::Direction::Count))
         return {};
     return GameConstants::DirectionVector(_direction).Normalized();
+}
+
+Vector2 Trap::TurnVector(Vector2 vector, float radians) {
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    return {vector.x * cosine - vector.y * sine, vector.x * sine + vector.y * cosine};
 }
 
 void Trap::UpdateRangeWithTerrain() {

@@ -12,6 +12,7 @@ class Template;
 class Trap_Barricade : public Trap {
 public:
     void Describe(Fields& fields) override;
+    void Wake() override;
     void Start() override;
     void Update() override;
     void Load() override;
@@ -34,7 +35,8 @@ public:
 
 private:
     Routine Coroutine_Protect(float time);
-    void Break();
+    // Wood chips, door fragments and smoke where it stood.
+    void SpawnDebris();
 
     const Template* _HPBarPrefab = nullptr;
     int _MaxHP = 3;

@@ -5,6 +5,8 @@
 namespace kestrune {
 
 // Aims harpoons at the first units in range; each harpoon drags its victim back towards the trap.
+class Projectile_Harpoon;
+
 class Trap_Harpoon : public Trap {
 public:
     void Describe(Fields& fields) override;
@@ -12,7 +14,10 @@ public:
     void OnSkillAction(Animator& animator, const AnimationClip& clip, int frame) override;
     void OnTierChanged(int currentTier, int oldTier) override;
 
-    void FireProjectileWithAngle(Vector2 offset, ProjectileType type, float angle);
+    // Turned from the facing by `angle` radians.
+    Projectile_Harpoon* FireProjectileWithAngle(Vector2 offset, ProjectileType type, float angle);
+    // The turn from the facing that points at the unit, in radians.
+    float AimAt(const Unit& unit) const;
     // While a harpoon holds a unit the attack is under way, so the trap does not reload.
     void PlayPullingAnimation();
     void StopPullingAnimation();

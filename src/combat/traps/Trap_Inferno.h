@@ -8,8 +8,17 @@ namespace kestrune {
 class Trap_Inferno : public Trap {
 public:
     void Describe(Fields& fields) override;
+    void Load() override;
+    void OnSkillAction(Animator& animator, const AnimationClip& clip, int frame) override;
+    void OnTierChanged(int currentTier, int oldTier) override;
+    // Also cuts a stream short.
+    void Stun(float time) override;
+
+    int TickCount() const { return _tickCount; }
 
 private:
+    Routine Coroutine_Fire();
+
     int _tickCount = 10;
 };
 

@@ -8,8 +8,15 @@ namespace kestrune {
 class Trap_Spike : public Trap {
 public:
     void Describe(Fields& fields) override;
+    // Also the corpses lying in range.
+    std::vector<Unit*> FindTargetUnits() override;
+    void OnSkillAction(Animator& animator, const AnimationClip& clip, int frame) override;
+
+    void SpawnParticleEffects();
 
 private:
+    Routine Coroutine_Flash();
+
     Ref<Sprite> _lightSprite;
 };
 

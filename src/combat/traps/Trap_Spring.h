@@ -8,6 +8,8 @@ namespace kestrune {
 class Trap_Spring : public Trap {
 public:
     void Describe(Fields& fields) override;
+    void Update() override;
+    void OnSkillAction(Animator& animator, const AnimationClip& clip, int frame) override;
 
 private:
     float _slowCooldownTimer = 0.0f;
