@@ -49,6 +49,10 @@
 #include "scenes/splash/SplashScene.h"
 #include "scenes/title/TitleManager.h"
 #include "ui/hud/ObjectHPBar.h"
+#include "ui/hud/BuildMenu.h"
+#include "ui/hud/GameUIManager.h"
+#include "ui/hud/NotificationManager.h"
+#include "ui/hud/TrapMenu.h"
 #include "ui/hud/TrapRange.h"
 #include "ui/transitions/SceneTransition.h"
 #include "ui/windows/MessageBox.h"
@@ -88,6 +92,11 @@ void AddBattleKinds(ComponentKinds& kinds) {
     kinds.Add<ParticleManager>("ParticleManager");
     kinds.Add<GameManager>("GameManager");
     kinds.Add<SpawnManager>("SpawnManager");
+    // The head-up display's parts that the battle talks to.
+    kinds.Add<GameUIManager>("GameUIManager");
+    kinds.Add<NotificationManager>("NotificationManager");
+    kinds.Add<BuildMenu>("BuildMenu");
+    kinds.Add<TrapMenu>("TrapMenu");
 }
 
 void AddUnitKinds(ComponentKinds& kinds) {

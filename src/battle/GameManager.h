@@ -6,12 +6,14 @@
 #include "core/types/CombatTypes.h"
 #include "core/types/TrapTypes.h"
 #include "core/types/UnitTypes.h"
+#include "engine/sound/Sound.h"
 
 #include <memory>
 #include <vector>
 
 namespace kestrune {
 
+class Camera;
 class Field;
 class GameUIManager;
 class LavaBackground;
@@ -86,6 +88,7 @@ public:
     SpawnManager* GetSpawnManager() const { return _spawnManager.Get(); }
     Field* GetField() const { return _field.Get(); }
     GameUIManager* UIManager() const { return _uiManager.Get(); }
+    CameraManager* GetCameraManager() const { return _cameraManager.Get(); }
 
     // Start, state and economy.
     void CalcLifeAndGold();
@@ -126,6 +129,9 @@ public:
     void ToggleHealthBarVisibility();
 
 private:
+    // False when the scene has no stage to play; it then leaves for the stage map.
+    bool SetUpBattle();
+    void LeaveForStageMap();
     void BuildMap();
     void SetUpLava();
     void SetUpConsumable();
@@ -134,6 +140,9 @@ private:
     void InitWaves();
     void CheckVictory();
     void UpdateKillStreak();
+    void EndKillStreak();
+    void EndBattleAtZeroLife();
+    void KillEveryUnit();
     void RememberLayout();
     bool IsEndlessByRune() const;
 
@@ -181,10 +190,13 @@ private:
     UnitType _manualSpawningUnitType = UnitType::Peasant;
     bool _isPaused = false;
     const Template* _beamPrefab = nullptr;
-    Ref<Object> _bloomFilter;
+    Ref<Camera> _bloomFilter;
     Ref<Object> _liquid;
     bool _usingSlowMotion = false;
     float _lastGameSpeed = 1.0f;
+    // The battle was built; without a stage nothing of it runs.
+    bool _isSetUp = false;
+    SoundLoop _nextWaveLoop;
 };
 
 } // namespace kestrune

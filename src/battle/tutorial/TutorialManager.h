@@ -2,6 +2,8 @@
 
 namespace kestrune {
 
+class Object;
+
 // The steps of the tutorial in their order. The profile stores these values.
 enum class TutorialType {
     None,
@@ -38,6 +40,19 @@ public:
 
     // Takes the step from the profile anew, after that has been replaced.
     static void RefreshTutorialCursor();
+
+    // Shows a step's window under `parent`, or at the top of the scene. The windows themselves are not made
+    // yet: a step only becomes the one that is shown.
+    static void ShowTutorial(TutorialType type, Object* parent = nullptr) {
+        (void)parent;
+        ShownTutorial = type;
+    }
+    // The player has done what the step asks.
+    static void HideTutorial(TutorialType type) {
+        if (ShownTutorial == type)
+            ShownTutorial = TutorialType::None;
+    }
+    static inline TutorialType ShownTutorial = TutorialType::None;
 };
 
 } // namespace kestrune

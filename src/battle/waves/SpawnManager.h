@@ -12,6 +12,7 @@ class Field;
 class GameManager;
 class GameUIManager;
 class Unit;
+struct RouteInfo;
 
 // The battle's wave spawner: it reads the stage's waves, shows where the next one will enter, and from the
 // first press of the start button plays them in order with a countdown of at least 15 s between them.
@@ -45,6 +46,10 @@ public:
 
 private:
     bool IsBossGone() const { return !_currentBoss; }
+    void AnnounceWave(int waveCount);
+    // The routes of the coming wave, each once, in the order its groups name them.
+    void CollectPreviewRoutes(std::vector<const RouteInfo*>& groundRoutes,
+                              std::vector<const RouteInfo*>& flyingRoutes) const;
 
     Routine Coroutine_Spawn();
     Routine Coroutine_FastForwardToNextWave();
@@ -54,6 +59,7 @@ private:
     Routine Coroutine_SpawnOffset(SpawnData group);
     Routine Coroutine_Spawn(SpawnData group, bool isBossWave);
     Routine Coroutine_SpawnTypes(SpawnData group);
+    Routine Coroutine_SpawnPathWisps(std::vector<const RouteInfo*> routes, bool isFlying);
 
     Ref<GameManager> _gameManager;
     Ref<Field> _field;

@@ -2,6 +2,7 @@
 
 #include "core/types/UnitTypes.h"
 #include "engine/data/Fields.h"
+#include "platform/base/Json.h"
 
 #include <optional>
 #include <set>
@@ -61,6 +62,7 @@ struct StageWaveData {
 
     // Reads and checks a wave file's text; throws a DataError that names `source` and what is wrong.
     static StageWaveData Parse(std::string_view text, const std::string& source);
+    static StageWaveData Parse(const Json& content, const std::string& source);
 };
 
 } // namespace kestrune

@@ -16,6 +16,11 @@ public:
 
     void Show(kestrune::Trap& trap);
     void Hide() { _isVisible = false; }
+    // `restoreTimeScale` ends the slow motion that the ring began; a victory closes it without.
+    void Hide(bool restoreTimeScale) {
+        (void)restoreTimeScale;
+        Hide();
+    }
 
 private:
     Ref<kestrune::Trap> _trap;
