@@ -42,6 +42,8 @@ const GameConstants::SoundPools& GameConstants::SFXList() {
         {"death_peasant", Numbered("death_peasant_", 1, 3)},
         {"death_warrior", Numbered("death_warrior_", 1, 4)},
         {"death_wizard", {"death_wizard"}},
+        {"death_king", Numbered("death_king_", 1, 2)},
+        {"drum", Numbered("drum_", 1, 3)},
         {"scared", Numbered("scared_peasant_", 1, 3)},
         {"hit", Numbered("hit", 0, 10)},
         {"fall", Numbered("fall", 1, 6)},
