@@ -1,0 +1,108 @@
+#include "combat/units/DynamicObstacleManager.h"
+
+#include "combat/units/UnitScene.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrune {
+namespace {
+
+using Manager = DynamicObstacleManager;
+
+class DynamicObstacles : public testing::Test {
+protected:
+    DynamicObstacles() { Manager::Clear(); }
+    ~DynamicObstacles() override { Manager::Clear(); }
+};
+
+void ExpectNear(Vector2 actual, Vector2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
+}
+
+TEST_F(DynamicObstacles, NearObstaclesShareAGroupAndOthersMakeTheirOwn) {
+    const int first = Manager::AddObstacle({1.0f, 1.0f});
+    const int second = Manager::AddObstacle({1.15f, 1.0f});
+    // 0.3 from both: a group of its own, although the boxes overlap.
+    const int third = Manager::AddObstacle({1.0f, 1.3f});
+    ASSERT_EQ(Manager::ObstacleGroups.size(), 2U);
+    const auto* older = Manager::ObstacleGroups[0].get();
+    EXPECT_EQ(Manager::Obstacles.at(first)->ParentGroup, older);
+    EXPECT_EQ(Manager::Obstacles.at(second)->ParentGroup, older);
+    EXPECT_EQ(Manager::Obstacles.at(third)->ParentGroup, Manager::ObstacleGroups[1].get());
+    EXPECT_EQ(Manager::CheckCollide({1.05f, 1.2f}), older);
+    EXPECT_EQ(second, first + 1);
+}
+
+TEST_F(DynamicObstacles, AGroupsBoxReachesBeyondItsMembers) {
+    Manager::AddObstacle({1.0f, 1.0f});
+    const auto& group = *Manager::ObstacleGroups.at(0);
+    ExpectNear(group.Min, {0.65f, 0.65f});
+    ExpectNear(group.Max, {1.35f, 1.35f});
+    ExpectNear(group.Center, {1.0f, 1.0f});
+    ExpectNear(group.Size, {0.7f, 0.7f});
+    EXPECT_EQ(Manager::CheckCollide({1.34f, 1.0f}), &group);
+    EXPECT_EQ(Manager::CheckCollide({1.35f, 1.0f}), nullptr);
+}
+
+TEST_F(DynamicObstacles, RemovingTheLastMemberRemovesTheGroup) {
+    const int first = Manager::AddObstacle({1.0f, 1.0f});
+    const int second = Manager::AddObstacle({1.1f, 1.0f});
+    Manager::RemoveObstacle(first);
+    ASSERT_EQ(Manager::ObstacleGroups.size(), 1U);
+    // The box shrinks to the member that is left.
+    ExpectNear(Manager::ObstacleGroups[0]->Center, {1.1f, 1.0f});
+    Manager::RemoveObstacle(12345);
+    Manager::RemoveObstacle(second);
+    EXPECT_TRUE(Manager::ObstacleGroups.empty());
+    EXPECT_TRUE(Manager::Obstacles.empty());
+}
+
+TEST_F(DynamicObstacles, SeparationPointsToTheNeighboursOfTheLastFrame) {
+    Manager::AddUnitPosition(0.06f, 1.0f, 1.0f);
+    Manager::AddUnitPosition(0.06f, 1.1f, 1.0f);
+    // Not read before the tables turn over.
+    ExpectNear(Manager::CalcSeparation(1.0f, 1.0f), {});
+    Manager::ClearUnitPosition();
+    // Its own entry adds nothing; the neighbour lies to the right.
+    ExpectNear(Manager::CalcSeparation(1.0f, 1.0f), {1.0f, 0.0f});
+    // 0.16 away along x is too far, however close along y.
+    ExpectNear(Manager::CalcSeparation(1.24f, 1.0f), {-1.0f, 0.0f});
+    ExpectNear(Manager::CalcSeparation(1.26f, 1.0f), {});
+    Manager::ClearUnitPosition();
+    Manager::ClearUnitPosition();
+    // Those of the frame before are gone.
+    ExpectNear(Manager::CalcSeparation(1.0f, 1.0f), {});
+}
+
+TEST_F(DynamicObstacles, APositionTableKeepsTheFirst512EntriesOfAFrame) {
+    for (int i = 0; i < Manager::PositionTableSize; ++i)
+        Manager::AddUnitPosition(0.06f, 3.0f, 2.0f);
+    // These fall beyond the table and are dropped.
+    for (int i = 0; i < 100; ++i)
+        Manager::AddUnitPosition(0.06f, 1.1f, 1.0f);
+    Manager::ClearUnitPosition();
+    ExpectNear(Manager::CalcSeparation(1.0f, 1.0f), {});
+    ExpectNear(Manager::CalcSeparation(3.0f, 1.95f), {0.0f, 1.0f});
+}
+
+class ObstacleRoom : public UnitScene {};
+
+TEST_F(ObstacleRoom, SidesHaveRoomWhereTheGroundIsOpen) {
+    // A corridor two cells high, open above the group and walled below it.
+    Build({"1111111", "A000007", "1000001", "1111111"});
+    // Off its cell's centre, towards the lower right.
+    const Vector2 at = At(1, 3) + Vector2{0.05f, -0.05f};
+    Manager::AddObstacle(at);
+    const auto& group = *Manager::ObstacleGroups.at(0);
+    EXPECT_TRUE(group.CheckUpSpaceAvailable(at.x, 1));
+    // Only 0.07 to the wall below.
+    EXPECT_FALSE(group.CheckDownSpaceAvailable(at.x, 1));
+    EXPECT_TRUE(group.CheckLeftSpaceAvailable(at.y, -1));
+    // Heading up, the cells to the right are open; heading down, the cell ahead on the right is a wall.
+    EXPECT_TRUE(group.CheckRightSpaceAvailable(at.y, 1));
+    EXPECT_FALSE(group.CheckRightSpaceAvailable(at.y, -1));
+}
+
+} // namespace
+} // namespace kestrune

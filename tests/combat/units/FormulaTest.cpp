@@ -1,0 +1,259 @@
+#include "combat/units/Formula.h"
+#include "combat/traps/Trap.h"
+#include "combat/units/Unit.h"
+#include "core/GameConstants.h"
+#include "core/data/DataManager.h"
+#include "game/TestGame.h"
+#include "map/Field.h"
+#include "map/objects/DestructibleBody.h"
+#include "map/tiles/Tile.h"
+#include "platform/base/DataError.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kestrune {
+namespace {
+
+using Search = SkillTargetFindFunctionType;
+
+constexpr uint32_t UnitMask = GameConstants::UnitLayer | GameConstants::AirLayer;
+constexpr uint32_t FightMask = UnitMask | GameConstants::ObjectLayer;
+
+TEST(SkillSides, FollowTheOwnerForAllyAndOpponentAndStandForThemselves) {
+    const struct {
+        SideType owner;
+        SideType target;
+        SideType result;
+    } cases[]{
+        {SideType::Player, SideType::Opponent, SideType::Enemy},
+        {SideType::Enemy, SideType::Opponent, SideType::Player},
+        {SideType::Ally, SideType::Opponent, SideType::Player},
+        {SideType::Opponent, SideType::Opponent, SideType::Enemy},
+        {SideType::Player, SideType::Ally, SideType::Player},
+        {SideType::Ally, SideType::Ally, SideType::Player},
+        {SideType::Enemy, SideType::Ally, SideType::Enemy},
+        {SideType::Opponent, SideType::Ally, SideType::Enemy},
+        {SideType::Enemy, SideType::Player, SideType::Player},
+        {SideType::Player, SideType::Enemy, SideType::Enemy},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(Formula::CalcSideType(each.owner, each.target), each.result)
+            << static_cast<int>(each.owner) << " " << static_cast<int>(each.target);
+    }
+    EXPECT_EQ(Formula::CalcSideTypeByTargetFindFunctionType(SideType::Enemy, Search::AllAllyInRange),
+              SideType::Enemy);
+    EXPECT_EQ(Formula::CalcSideTypeByTargetFindFunctionType(SideType::Enemy, Search::DamagedAllyInRange),
+              SideType::Enemy);
+    EXPECT_EQ(Formula::CalcSideTypeByTargetFindFunctionType(SideType::Enemy, Search::Corpse),
+              SideType::Player);
+    EXPECT_EQ(Formula::CalcSideTypeByTargetFindFunctionType(SideType::Player, Search::NoTarget),
+              SideType::Enemy);
+}
+
+TEST(SkillCooldown, CountsDownByTheAttackSpeedAndStaysWithinItsCooldown) {
+    TestGame game;
+    UnitSkillInfo skill{.Cooldown = 1.0f};
+    EXPECT_TRUE(skill.IsUsable());
+    skill.Use();
+    EXPECT_FALSE(skill.IsUsable());
+    game.RunFrames();
+    skill.Update(30.0f);
+    EXPECT_GT(skill._cooldownTimer, 0.0f);
+    skill.Update(60.0f);
+    EXPECT_EQ(skill._cooldownTimer, 0.0f);
+    skill._cooldownTimer = 5.0f;
+    skill.Update(0.0f);
+    EXPECT_EQ(skill._cooldownTimer, 1.0f);
+}
+
+// A map of floor, 16 columns by 8 rows, with a wall across the lower left half at column 8.
+class SkillSearch : public testing::Test {
+protected:
+    static constexpr float Row = 1.5f;
+
+    SkillSearch() {
+        DataManager::Init();
+        Formula::Init();
+        FieldData::Rows rows(8, std::string(16, '0'));
+        for (size_t row = 4; row < 8; ++row)
+            rows[row][8] = '1';
+        _map = &_game.Make(R"({"extends": "Prefab/Terrain/Field"})");
+        _map->Get<Field>()->Init(FieldData{.Field = rows});
+        _game.RunFrames();
+    }
+
+    // A peasant that has had its first frame; `unit` holds more fields of the Unit component.
+    Unit& Spawn(Vector2 at, SideType side, const std::string& unit = "") {
+        const std::string json =
+            R"({"extends": "Prefab/Units/Unit_Peasant", "components": {"Unit": {"_side": ")" +
+            std::string(side == SideType::Player ? "Player" : "Enemy") + "\"" +
+            (unit.empty() ? "" : ", " + unit) + "}}}";
+        Object& object = _game.Make(json);
+        Unit& made = *object.Get<Unit>();
+        made.SetPosition(at);
+        _game.RunFrames();
+        return made;
+    }
+
+    Formula::Targets Find(Search search, Unit& unit, float maxRange, float minRange = 0.0f,
+                          uint32_t layer = FightMask) {
+        const SideType side = Formula::CalcSideTypeByTargetFindFunctionType(unit.Side(), search);
+        return Formula::FindTargetList(search, unit, minRange, maxRange, side, layer);
+    }
+
+    Trap& InstallTrap(int row, int col, TrapType type) {
+        Object& object =
+            _game.Make(R"({"components": {"Trap": {"_type": ")" + std::string(EnumName(type)) + "\"}}}");
+        Trap& trap = *object.Get<Trap>();
+        trap.SetPosition(Field::GetTilePosition(row, col));
+        _map->Get<Field>()->GetTile(row, col)->_installedTrap = &trap;
+        return trap;
+    }
+
+    TestGame _game;
+    Object* _map = nullptr;
+};
+
+TEST_F(SkillSearch, FindsTheWantedSideAliveAndNeverTheActingUnit) {
+    Unit& self = Spawn({0.6f, Row}, SideType::Enemy);
+    Unit& ally = Spawn({0.6f, Row + 0.2f}, SideType::Enemy);
+    Unit& dying = Spawn({0.6f, Row - 0.2f}, SideType::Enemy);
+    Unit& opponent = Spawn({1.4f, Row}, SideType::Player);
+    dying.Damage(100.0f, AttackType::Physical, DamageType::Once, -1);
+    ASSERT_TRUE(dying.IsDead());
+
+    EXPECT_EQ(Find(Search::AllAllyInRange, self, 0.5f), Formula::Targets{&ally});
+    EXPECT_EQ(Find(Search::AllEneimesInRange, self, 1.0f), Formula::Targets{&opponent});
+    EXPECT_TRUE(Find(Search::AllEneimesInRange, self, 0.5f).empty());
+    // The minimum range is exclusive.
+    EXPECT_TRUE(Find(Search::AllEneimesInRange, self, 1.0f, 0.8f).empty());
+    EXPECT_EQ(Find(Search::Corpse, self, 0.5f), Formula::Targets{&dying});
+    EXPECT_TRUE(Find(Search::Corpse, self, 0.5f, 0.3f).empty());
+
+    Unit& ignoring = Spawn({1.0f, Row}, SideType::Enemy, R"("_ignoreUnit": true)");
+    EXPECT_TRUE(Find(Search::AllEneimesInRange, ignoring, 1.0f).empty());
+}
+
+TEST_F(SkillSearch, OnlyEnemySearchesForThePlayersSideFindDoorBodies) {
+    Object& door = _game.Make(R"({"layer": "Object", "components": {"Body": {"kind": "Static"},
+        "BoxCollider": {"size": [0.2, 0.2]}, "DestructibleBody": {}}})");
+    door.SetLocalPosition({1.0f, Row});
+    Unit& enemy = Spawn({0.6f, Row}, SideType::Enemy);
+    Unit& player = Spawn({1.4f, Row + 0.3f}, SideType::Player);
+
+    EXPECT_EQ(Find(Search::NearestEnemyInRange, enemy, 0.6f), Formula::Targets{door.Get<DestructibleBody>()});
+    EXPECT_TRUE(Find(Search::AllEneimesInRange, player, 0.6f).empty());
+}
+
+TEST_F(SkillSearch, WallsBlockEverySightAndUnitsBlockOnlyEnemyMelee) {
+    const std::string ranged =
+        R"("_availableBasicSkill": 1, "_basicSkill1": {"EffectFunctionType": "ShotProjectile",
+        "IntValues": [0]})";
+    Unit& melee = Spawn({0.6f, Row}, SideType::Enemy);
+    Unit& archer = Spawn({0.6f, Row - 0.5f}, SideType::Enemy, ranged);
+    Unit& front = Spawn({1.0f, Row}, SideType::Player);
+    Unit& behind = Spawn({1.3f, Row}, SideType::Player);
+    Unit& frontLow = Spawn({1.0f, Row - 0.5f}, SideType::Player);
+    Unit& behindLow = Spawn({1.3f, Row - 0.5f}, SideType::Player);
+    ASSERT_TRUE(archer.isRangeUnit());
+
+    EXPECT_EQ(Find(Search::AllEneimesInRange, melee, 0.8f), Formula::Targets{&front});
+    EXPECT_EQ(Find(Search::AllEneimesInRange, archer, 0.8f), (Formula::Targets{&frontLow, &behindLow}));
+
+    // The player's side sees through units.
+    Unit& guard = Spawn({1.6f, Row - 0.25f}, SideType::Player);
+    const Formula::Targets seen = Find(Search::AllEneimesInRange, guard, 1.2f);
+    EXPECT_EQ(seen, (Formula::Targets{&melee, &archer}));
+
+    // Behind the wall at column 8.
+    Unit& hidden = Spawn({2.4f, 0.4f}, SideType::Player);
+    Unit& seeker = Spawn({1.6f, 0.4f}, SideType::Enemy, ranged);
+    EXPECT_TRUE(Find(Search::AllEneimesInRange, seeker, 1.0f, 0.0f).empty());
+    hidden.SetPosition({1.9f, 0.4f});
+    EXPECT_EQ(Find(Search::AllEneimesInRange, seeker, 1.0f, 0.0f), Formula::Targets{&hidden});
+    static_cast<void>(behind);
+}
+
+TEST_F(SkillSearch, NearestPicksTheCloserAndForwardOnlyWhatLiesAhead) {
+    // An unturned unit faces down.
+    Unit& self = Spawn({2.0f, Row}, SideType::Player);
+    Unit& above = Spawn({2.0f, Row + 0.2f}, SideType::Enemy);
+    Unit& below = Spawn({2.0f, Row - 0.35f}, SideType::Enemy);
+    EXPECT_EQ(Find(Search::NearestEnemyInRange, self, 0.5f), Formula::Targets{&above});
+    EXPECT_EQ(Find(Search::NearestEnemyInForwardRange, self, 0.5f), Formula::Targets{&below});
+    EXPECT_TRUE(Find(Search::NearestEnemyInForwardRange, self, 0.3f).empty());
+}
+
+TEST_F(SkillSearch, DamagedAlliesAreThoseBelowTheirMaximum) {
+    Unit& healer = Spawn({2.0f, Row}, SideType::Enemy);
+    Unit& hurt = Spawn({2.3f, Row}, SideType::Enemy);
+    Spawn({1.7f, Row}, SideType::Enemy);
+    hurt.Damage(1.0f, AttackType::Physical, DamageType::Once, -1);
+    EXPECT_EQ(Find(Search::DamagedAllyInRange, healer, 0.5f), Formula::Targets{&hurt});
+
+    // Heal stops at the maximum.
+    const UnitSkillInfo heal{.EffectFunctionType = SkillEffectFunctionType::Heal};
+    Formula::DoSkillEffect(heal.EffectFunctionType, {&hurt}, healer.Position(), healer, heal);
+    EXPECT_EQ(hurt.HP(), hurt.MaxHP());
+    EXPECT_TRUE(Find(Search::DamagedAllyInRange, healer, 0.5f).empty());
+}
+
+TEST_F(SkillSearch, NoTargetAnswersOneEmptyEntry) {
+    Unit& self = Spawn({2.0f, Row}, SideType::Enemy);
+    EXPECT_EQ(Find(Search::NoTarget, self, 0.1f), Formula::Targets{nullptr});
+}
+
+TEST_F(SkillSearch, AllTrapsInRangeNeedsMoreThanThreeAndTheEmpStunsThemAll) {
+    Unit& robot = Spawn(Field::GetTilePosition(2, 12), SideType::Enemy);
+    InstallTrap(2, 13, TrapType::Barricade);
+    Trap& far = InstallTrap(2, 15, TrapType::Dart);
+    std::vector<Trap*> near;
+    for (const int col : {10, 11, 12})
+        near.push_back(&InstallTrap(3, col, TrapType::Dart));
+    _game.RunFrames();
+
+    EXPECT_TRUE(Find(Search::AllTrapsInRange, robot, 0.5f).empty());
+    near.push_back(&InstallTrap(1, 12, TrapType::Bolt));
+    _game.RunFrames();
+    EXPECT_EQ(Find(Search::AllTrapsInRange, robot, 0.5f), Formula::Targets(4, nullptr));
+
+    const UnitSkillInfo emp{.EffectFunctionType = SkillEffectFunctionType::EMPShockwave,
+                            .MaximumRange = 0.5f,
+                            .FloatValues = {2.0f}};
+    Formula::DoSkillEffect(emp.EffectFunctionType, {}, robot.Position(), robot, emp);
+    for (const Trap* const trap : near)
+        EXPECT_TRUE(trap->IsStun());
+    EXPECT_FALSE(far.IsStun());
+}
+
+TEST_F(SkillSearch, KickAndBuffActOnUnitTargetsOnly) {
+    Unit& caster = Spawn({2.0f, Row}, SideType::Enemy);
+    Unit& target = Spawn({2.3f, Row}, SideType::Player);
+    const UnitSkillInfo buff{.EffectFunctionType = SkillEffectFunctionType::Buff,
+                             .IntValues = {static_cast<float>(ToIndex(BuffType::Cheer))},
+                             .FloatValues = {3.0f, 1.5f, 2.0f}};
+    Formula::DoSkillEffect(buff.EffectFunctionType, {nullptr, &target}, caster.Position(), caster, buff);
+    const Buff* const added = target.FindBuff(BuffType::Cheer);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->LifeTime(), 3.0f);
+    EXPECT_EQ(added->MoveSpeedMultiplier, 1.5f);
+    EXPECT_EQ(added->AttackSpeedMultiplier, 2.0f);
+
+    const UnitSkillInfo kick{.EffectFunctionType = SkillEffectFunctionType::Kick,
+                             .FloatValues = {30.0f, 1.0f}};
+    Formula::DoSkillEffect(kick.EffectFunctionType, {nullptr, &target}, caster.Position(), caster, kick);
+    _game.RunFor(0.1f);
+    EXPECT_GT(target.X(), 2.3f);
+}
+
+TEST_F(SkillSearch, AnEffectWithoutItsParametersIsABrokenTemplate) {
+    Unit& caster = Spawn({2.0f, Row}, SideType::Enemy);
+    const UnitSkillInfo kick{.EffectFunctionType = SkillEffectFunctionType::Kick, .FloatValues = {30.0f}};
+    EXPECT_THROW(Formula::DoSkillEffect(kick.EffectFunctionType, {&caster}, caster.Position(), caster, kick),
+                 DataError);
+}
+
+} // namespace
+} // namespace kestrune
