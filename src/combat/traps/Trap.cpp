@@ -136,10 +136,14 @@ void Trap::SetTier(int tier) {
 
 int Trap::SellPrice() const {
     const GameManager* const manager = GameManager::Instance.Get();
-    if (!manager || !manager->IsGameStarted())
-        return _spentGold;
-    const bool heavy = _type == TrapType::Barricade || _type == TrapType::Blade;
-    return std::max(0, _spentGold - (heavy ? HeavySellPenalty : SellPenalty));
+    return SellPriceOf(_type, _spentGold, manager && manager->IsGameStarted());
+}
+
+int Trap::SellPriceOf(TrapType type, int spentGold, bool isGameStarted) {
+    if (!isGameStarted)
+        return spentGold;
+    const bool heavy = type == TrapType::Barricade || type == TrapType::Blade;
+    return std::max(0, spentGold - (heavy ? HeavySellPenalty : SellPenalty));
 }
 
 float Trap::CooldownProgress() const {

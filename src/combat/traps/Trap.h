@@ -50,6 +50,8 @@ public:
     int SpentGold() const { return _spentGold; }
     void SetSpentGold(int gold) { _spentGold = gold; }
     int SellPrice() const;
+    // What a trap of the kind that cost `spentGold` sells for, before or after the battle's start.
+    static int SellPriceOf(TrapType type, int spentGold, bool isGameStarted);
     // For prebuilt traps and free barricades: the first frame clears the spent gold.
     void SetSellPriceToZero() { _isFree = true; }
 
