@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "platform/files/Files.h"
+#include "playtest/Battle.h"
 #include "playtest/State.h"
 #include "ui/transitions/SceneChange.h"
 
@@ -52,12 +53,13 @@ void Script::RunFile(const std::string& path) {
 
 void Script::Run(Command& command) {
     static const OrderedMap<std::string_view, void (Script::*)(Command&)> verbs{
-        {"wait", &Script::Wait},        {"hover", &Script::Hover},   {"tap", &Script::Tap},
-        {"hold", &Script::Hold},        {"drag", &Script::Drag},     {"pinch", &Script::Pinch},
-        {"wheel", &Script::Wheel},      {"key", &Script::Key},       {"press", &Script::Press},
-        {"focus", &Script::Focus},      {"resize", &Script::Resize}, {"monkey", &Script::Monkey},
-        {"scene", &Script::Scene},      {"expect", &Script::Expect}, {"until", &Script::Until},
-        {"state", &Script::PrintState}, {"shot", &Script::Shot},
+        {"wait", &Script::Wait},        {"hover", &Script::Hover},       {"tap", &Script::Tap},
+        {"hold", &Script::Hold},        {"drag", &Script::Drag},         {"pinch", &Script::Pinch},
+        {"wheel", &Script::Wheel},      {"key", &Script::Key},           {"press", &Script::Press},
+        {"focus", &Script::Focus},      {"resize", &Script::Resize},     {"monkey", &Script::Monkey},
+        {"scene", &Script::Scene},      {"expect", &Script::Expect},     {"until", &Script::Until},
+        {"state", &Script::PrintState}, {"shot", &Script::Shot},         {"battle", &Script::OpenBattle},
+        {"build", &Script::Build},      {"start", &Script::StartBattle},
     };
     const auto* verb = verbs.Find(command.Word());
     if (!verb)
@@ -157,6 +159,18 @@ void Script::PrintState(Command&) {
 
 void Script::Shot(Command& command) {
     _takeShot(command.Word());
+}
+
+void Script::OpenBattle(Command& command) {
+    Battle::Open(command, _player);
+}
+
+void Script::Build(Command& command) {
+    Battle::Build(command, _player);
+}
+
+void Script::StartBattle(Command&) {
+    Battle::Start(_player);
 }
 
 } // namespace kestrune::playtest

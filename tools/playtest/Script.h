@@ -38,6 +38,9 @@ private:
     void Until(Command& command);
     void PrintState(Command& command);
     void Shot(Command& command);
+    void OpenBattle(Command& command);
+    void Build(Command& command);
+    void StartBattle(Command& command);
 
     Player& _player;
     std::function<void(const std::string&)> _takeShot;

@@ -9,6 +9,7 @@
 #include "engine/sound/Sound.h"
 #include "engine/system/Screen.h"
 #include "engine/text/TextMesh.h"
+#include "playtest/Battle.h"
 #include "playtest/Command.h"
 
 #include <fmt/core.h>
@@ -37,6 +38,13 @@ const OrderedMap<std::string_view, Json (*)()> PlainKeys{
     {"objects", [] { return Json(static_cast<int>(World::ObjectCount())); }},
     {"soundPeak", [] { return Json(Sound::Meter().TakePeak()); }},
     {"music", [] { return Json(std::string(Sound::PlayingMusic())); }},
+    {"gold", [] { return Battle::Read("gold"); }},
+    {"life", [] { return Battle::Read("life"); }},
+    {"wave", [] { return Battle::Read("wave"); }},
+    {"enemies", [] { return Battle::Read("enemies"); }},
+    {"outcome", [] { return Battle::Read("outcome"); }},
+    {"exp", [] { return Battle::Read("exp"); }},
+    {"gems", [] { return Battle::Read("gems"); }},
 };
 
 const OrderedMap<std::string_view, Json (*)(std::string_view)> NamedKeys{

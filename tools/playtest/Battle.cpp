@@ -1,0 +1,113 @@
+#include "playtest/Battle.h"
+
+#include "battle/GameManager.h"
+#include "battle/waves/SpawnManager.h"
+#include "combat/traps/Trap.h"
+#include "core/data/DataManager.h"
+#include "core/profile/UserProfile.h"
+#include "core/settings/OptionManager.h"
+#include "engine/scene/World.h"
+#include "map/Field.h"
+#include "ui/hud/GameUIManager.h"
+#include "ui/transitions/SceneChange.h"
+
+#include <fmt/core.h>
+
+namespace kestrune::playtest::Battle {
+namespace {
+
+GameManager& RequireBattle() {
+    if (!GameManager::Instance)
+        throw Failure("no battle is running");
+    return *GameManager::Instance;
+}
+
+template <class E>
+E RequireEnum(std::string_view name, std::string_view what) {
+    const std::optional<E> value = ParseEnum<E>(name);
+    if (!value || (CountedEnumeration<E> && *value == static_cast<E>(EnumNames<E>.size() - 1)))
+        throw Failure(fmt::format("unknown {} \"{}\"", what, name));
+    return *value;
+}
+
+std::string Outcome() {
+    const GameUIManager* const hud = GameUIManager::Instance.Get();
+    const GameUIManager::GameOver* const result = hud ? hud->Result() : nullptr;
+    if (!result)
+        return "none";
+    return result->isVictory ? "victory" : "defeat";
+}
+
+} // namespace
+
+void Open(Command& command, Player& player) {
+    OptionManager::Init();
+    DataManager::Init();
+    UserProfile::Init();
+    const std::string id = command.Word();
+    const StageData* const stage = DataManager::GetStageData(id);
+    if (!stage)
+        throw Failure(fmt::format("there is no stage \"{}\"", id));
+    DifficultyState runes;
+    while (!command.IsAtEnd())
+        runes[RequireEnum<DifficultyType>(command.Word(), "rune")] = true;
+    UserProfile::SelectedStageData = stage;
+    UserProfile::StageProfile()->_difficultyState = runes;
+    SceneChange::ClearSceneState();
+    World::LoadScene("GamePlay");
+    player.RunFrame();
+}
+
+void Build(Command& command, Player& player) {
+    GameManager& battle = RequireBattle();
+    const int row = static_cast<int>(command.Number());
+    const int col = static_cast<int>(command.Number());
+    const TrapType type = RequireEnum<TrapType>(command.Word(), "trap");
+    const Direction direction =
+        command.IsAtEnd() ? Direction::Down : RequireEnum<Direction>(command.Word(), "direction");
+    const int tier = command.IsAtEnd() ? 0 : static_cast<int>(command.Number());
+    const int price = DataManager::GetTrapPrice(type);
+    if (price > battle.Gold())
+        throw Failure(fmt::format("{} gold is not enough for {}", battle.Gold(), price));
+    Trap* const trap = battle.GetField()->InstallTrap(row, col, type, direction, false);
+    if (!trap)
+        throw Failure("the tile takes no such trap");
+    battle.SetGold(battle.Gold() - price);
+    if (tier > 0)
+        trap->SetTier(tier);
+    player.RunFrame();
+}
+
+void Start(Player& player) {
+    if (!GameUIManager::Instance)
+        throw Failure("no battle is running");
+    GameUIManager::Instance->OnClickStartButton();
+    player.RunFrame();
+}
+
+Json Read(std::string_view key) {
+    if (key == "gems") {
+        const UserGameProfile* const profile = UserProfile::GameProfile();
+        return Json(profile ? profile->Gem : 0);
+    }
+    if (key == "outcome")
+        return Json(Outcome());
+    const GameManager* const battle = GameManager::Instance.Get();
+    if (!battle)
+        return Json(0);
+    if (key == "gold")
+        return Json(battle->Gold());
+    if (key == "life")
+        return Json(battle->Life());
+    if (key == "exp")
+        return Json(battle->EXP());
+    if (key == "enemies")
+        return Json(battle->AliveEnemyUnitCount);
+    if (key == "wave") {
+        const SpawnManager* const spawner = battle->GetSpawnManager();
+        return Json(spawner ? spawner->VisibleWave() + 1 : 0);
+    }
+    throw Failure(fmt::format("unknown key \"{}\"", key));
+}
+
+} // namespace kestrune::playtest::Battle

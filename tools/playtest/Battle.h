@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/base/Json.h"
+#include "playtest/Command.h"
+#include "playtest/Player.h"
+
+#include <string_view>
+
+// What a script does and asks in a battle.
+namespace kestrune::playtest::Battle {
+
+// `battle STAGE [RUNE...]`: chooses the stage and exactly those runes, as the stage map would, and loads the
+// battle at once.
+void Open(Command& command, Player& player);
+// `build ROW COL TRAP [DIRECTION] [TIER]`: buys the trap and puts it on the tile through the map.
+void Build(Command& command, Player& player);
+// `start`: what the start button does.
+void Start(Player& player);
+
+// The keys `gold`, `life`, `wave`, `enemies`, `outcome`, `exp` and `gems`.
+Json Read(std::string_view key);
+
+} // namespace kestrune::playtest::Battle
