@@ -434,7 +434,9 @@ void Unit::Shatter(Vector2 position) {
     const float speed = Random::Range(0.5f, 1.5f);
     EffectManager::SpawnIce(position, 0.0f, 360.0f, speed, shards);
     GameConstants::PlaySFXPool("shatter", position);
-    AchievementManager::OnUnitShattered();
+    // An achievement of battles: the title's demonstration earns none.
+    if (GameManager::Instance)
+        AchievementManager::OnUnitShattered();
 }
 
 void Unit::LeaveCorpse(Vector2 position) {

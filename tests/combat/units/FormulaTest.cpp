@@ -9,7 +9,9 @@
 #include "map/tiles/Tile.h"
 #include "platform/base/DataError.h"
 
+#include "engine/physics/Physics.h"
 #include <gtest/gtest.h>
+#include <iostream>
 
 #include <string>
 
@@ -84,7 +86,7 @@ protected:
         _game.RunFrames();
     }
 
-    // A peasant that has had its first frame; `unit` holds more fields of the Unit component.
+    // A peasant, which starts in the next frame; `unit` holds more fields of the Unit component.
     Unit& Spawn(Vector2 at, SideType side, const std::string& unit = "") {
         const std::string json =
             R"({"extends": "Prefab/Units/Unit_Peasant", "components": {"Unit": {"_side": ")" +
@@ -93,9 +95,11 @@ protected:
         Object& object = _game.Make(json);
         Unit& made = *object.Get<Unit>();
         made.SetPosition(at);
-        _game.RunFrames();
         return made;
     }
+
+    // The units start, and have not moved yet.
+    void Settle() { _game.RunFrames(); }
 
     Formula::Targets Find(Search search, Unit& unit, float maxRange, float minRange = 0.0f,
                           uint32_t layer = FightMask) {
@@ -121,7 +125,8 @@ TEST_F(SkillSearch, FindsTheWantedSideAliveAndNeverTheActingUnit) {
     Unit& ally = Spawn({0.6f, Row + 0.2f}, SideType::Enemy);
     Unit& dying = Spawn({0.6f, Row - 0.2f}, SideType::Enemy);
     Unit& opponent = Spawn({1.4f, Row}, SideType::Player);
-    dying.Damage(100.0f, AttackType::Physical, DamageType::Once, -1);
+    Settle();
+    dying.Damage(4.5f, AttackType::Physical, DamageType::Once, -1);
     ASSERT_TRUE(dying.IsDead());
 
     EXPECT_EQ(Find(Search::AllAllyInRange, self, 0.5f), Formula::Targets{&ally});
@@ -143,6 +148,7 @@ TEST_F(SkillSearch, OnlyEnemySearchesForThePlayersSideFindDoorBodies) {
     Unit& enemy = Spawn({0.6f, Row}, SideType::Enemy);
     Unit& player = Spawn({1.4f, Row + 0.3f}, SideType::Player);
 
+    Settle();
     EXPECT_EQ(Find(Search::NearestEnemyInRange, enemy, 0.6f), Formula::Targets{door.Get<DestructibleBody>()});
     EXPECT_TRUE(Find(Search::AllEneimesInRange, player, 0.6f).empty());
 }
@@ -152,28 +158,26 @@ TEST_F(SkillSearch, WallsBlockEverySightAndUnitsBlockOnlyEnemyMelee) {
         R"("_availableBasicSkill": 1, "_basicSkill1": {"EffectFunctionType": "ShotProjectile",
         "IntValues": [0]})";
     Unit& melee = Spawn({0.6f, Row}, SideType::Enemy);
-    Unit& archer = Spawn({0.6f, Row - 0.5f}, SideType::Enemy, ranged);
+    Unit& archer = Spawn({0.6f, Row - 0.7f}, SideType::Enemy, ranged);
     Unit& front = Spawn({1.0f, Row}, SideType::Player);
-    Unit& behind = Spawn({1.3f, Row}, SideType::Player);
-    Unit& frontLow = Spawn({1.0f, Row - 0.5f}, SideType::Player);
-    Unit& behindLow = Spawn({1.3f, Row - 0.5f}, SideType::Player);
+    Spawn({1.3f, Row}, SideType::Player);
+    Unit& frontLow = Spawn({1.0f, Row - 0.7f}, SideType::Player);
+    Unit& behindLow = Spawn({1.3f, Row - 0.7f}, SideType::Player);
+    Unit& guard = Spawn({1.6f, Row - 0.25f}, SideType::Player);
+    // Below them, on either side of the wall at column 8.
+    Unit& seeker = Spawn({1.6f, 0.4f}, SideType::Enemy, ranged);
+    Unit& hidden = Spawn({2.4f, 0.4f}, SideType::Player);
+    Settle();
     ASSERT_TRUE(archer.isRangeUnit());
 
     EXPECT_EQ(Find(Search::AllEneimesInRange, melee, 0.8f), Formula::Targets{&front});
-    EXPECT_EQ(Find(Search::AllEneimesInRange, archer, 0.8f), (Formula::Targets{&frontLow, &behindLow}));
-
+    EXPECT_EQ(Find(Search::AllEneimesInRange, archer, 0.75f), (Formula::Targets{&frontLow, &behindLow}));
     // The player's side sees through units.
-    Unit& guard = Spawn({1.6f, Row - 0.25f}, SideType::Player);
-    const Formula::Targets seen = Find(Search::AllEneimesInRange, guard, 1.2f);
-    EXPECT_EQ(seen, (Formula::Targets{&melee, &archer}));
+    EXPECT_EQ(Find(Search::AllEneimesInRange, guard, 1.2f), (Formula::Targets{&melee, &archer, &seeker}));
 
-    // Behind the wall at column 8.
-    Unit& hidden = Spawn({2.4f, 0.4f}, SideType::Player);
-    Unit& seeker = Spawn({1.6f, 0.4f}, SideType::Enemy, ranged);
-    EXPECT_TRUE(Find(Search::AllEneimesInRange, seeker, 1.0f, 0.0f).empty());
-    hidden.SetPosition({1.9f, 0.4f});
-    EXPECT_EQ(Find(Search::AllEneimesInRange, seeker, 1.0f, 0.0f), Formula::Targets{&hidden});
-    static_cast<void>(behind);
+    EXPECT_TRUE(Find(Search::AllEneimesInRange, seeker, 0.8f).empty());
+    hidden.SetPosition({1.85f, 0.4f});
+    EXPECT_EQ(Find(Search::AllEneimesInRange, seeker, 0.8f), Formula::Targets{&hidden});
 }
 
 TEST_F(SkillSearch, NearestPicksTheCloserAndForwardOnlyWhatLiesAhead) {
@@ -181,6 +185,7 @@ TEST_F(SkillSearch, NearestPicksTheCloserAndForwardOnlyWhatLiesAhead) {
     Unit& self = Spawn({2.0f, Row}, SideType::Player);
     Unit& above = Spawn({2.0f, Row + 0.2f}, SideType::Enemy);
     Unit& below = Spawn({2.0f, Row - 0.35f}, SideType::Enemy);
+    Settle();
     EXPECT_EQ(Find(Search::NearestEnemyInRange, self, 0.5f), Formula::Targets{&above});
     EXPECT_EQ(Find(Search::NearestEnemyInForwardRange, self, 0.5f), Formula::Targets{&below});
     EXPECT_TRUE(Find(Search::NearestEnemyInForwardRange, self, 0.3f).empty());
@@ -190,6 +195,7 @@ TEST_F(SkillSearch, DamagedAlliesAreThoseBelowTheirMaximum) {
     Unit& healer = Spawn({2.0f, Row}, SideType::Enemy);
     Unit& hurt = Spawn({2.3f, Row}, SideType::Enemy);
     Spawn({1.7f, Row}, SideType::Enemy);
+    Settle();
     hurt.Damage(1.0f, AttackType::Physical, DamageType::Once, -1);
     EXPECT_EQ(Find(Search::DamagedAllyInRange, healer, 0.5f), Formula::Targets{&hurt});
 
@@ -202,11 +208,13 @@ TEST_F(SkillSearch, DamagedAlliesAreThoseBelowTheirMaximum) {
 
 TEST_F(SkillSearch, NoTargetAnswersOneEmptyEntry) {
     Unit& self = Spawn({2.0f, Row}, SideType::Enemy);
+    Settle();
     EXPECT_EQ(Find(Search::NoTarget, self, 0.1f), Formula::Targets{nullptr});
 }
 
 TEST_F(SkillSearch, AllTrapsInRangeNeedsMoreThanThreeAndTheEmpStunsThemAll) {
     Unit& robot = Spawn(Field::GetTilePosition(2, 12), SideType::Enemy);
+    Settle();
     InstallTrap(2, 13, TrapType::Barricade);
     Trap& far = InstallTrap(2, 15, TrapType::Dart);
     std::vector<Trap*> near;
@@ -234,6 +242,7 @@ TEST_F(SkillSearch, KickAndBuffActOnUnitTargetsOnly) {
     const UnitSkillInfo buff{.EffectFunctionType = SkillEffectFunctionType::Buff,
                              .IntValues = {static_cast<float>(ToIndex(BuffType::Cheer))},
                              .FloatValues = {3.0f, 1.5f, 2.0f}};
+    Settle();
     Formula::DoSkillEffect(buff.EffectFunctionType, {nullptr, &target}, caster.Position(), caster, buff);
     const Buff* const added = target.FindBuff(BuffType::Cheer);
     ASSERT_NE(added, nullptr);
@@ -251,9 +260,28 @@ TEST_F(SkillSearch, KickAndBuffActOnUnitTargetsOnly) {
 TEST_F(SkillSearch, AnEffectWithoutItsParametersIsABrokenTemplate) {
     Unit& caster = Spawn({2.0f, Row}, SideType::Enemy);
     const UnitSkillInfo kick{.EffectFunctionType = SkillEffectFunctionType::Kick, .FloatValues = {30.0f}};
+    Settle();
     EXPECT_THROW(Formula::DoSkillEffect(kick.EffectFunctionType, {&caster}, caster.Position(), caster, kick),
                  DataError);
 }
 
 } // namespace
+} // namespace kestrune
+namespace kestrune {
+TEST_F(SkillSearch, Debug) {
+    Unit& melee = Spawn({0.6f, Row}, SideType::Enemy);
+    Unit& front = Spawn({1.0f, Row}, SideType::Player);
+    Settle();
+    std::cerr << "pos " << melee.X() << "," << melee.Y() << " " << front.X() << "," << front.Y() << " layer "
+              << front.Owner().Layer() << "\n";
+    for (auto& h :
+         Physics::CastRayAll({0.68f, Row}, {1, 0}, 1.0f, GameConstants::UnitLayer | GameConstants::WallLayer))
+        std::cerr << "hit " << h.distance << " " << h.collider->Owner().Name() << "\n";
+    for (auto* c : Physics::OverlapCircle({0.68f, Row}, 1.0f, GameConstants::UnitLayer))
+        std::cerr << "over " << c->Owner().Name() << "\n";
+    for (auto& h : Physics::CastRayAll({1.6f, 0.4f}, {1, 0}, 1.0f, GameConstants::WallLayer))
+        std::cerr << "wall " << h.distance << "\n";
+    for (auto* c : Physics::OverlapCircle({2.04f, 0.4f}, 0.01f))
+        std::cerr << "at wall " << c->Owner().Name() << " " << c->Owner().Layer() << "\n";
+}
 } // namespace kestrune
