@@ -2,6 +2,7 @@
 
 #include "combat/traps/Trap.h"
 #include "combat/units/UnitScene.h"
+#include "core/profile/UserProfile.h"
 #include "engine/animation/Animator.h"
 
 #include <string>
@@ -14,6 +15,8 @@ namespace kestrune {
 class TrapScene : public UnitScene {
 protected:
     TrapScene() {
+        // Prices and mastery read the player's profile.
+        UserProfile::Init();
         for (const char* const kind :
              {"Spike", "Push", "Spring", "Tar", "Dart", "Bolt", "Harpoon", "Inferno", "Barricade"}) {
             game.WriteAsset(std::string("Prefab/Traps/Trap_") + kind + ".json",
