@@ -1,6 +1,7 @@
 #include "core/GameConstants.h"
 #include "engine/animation/ClipLibrary.h"
 #include "engine/data/Resources.h"
+#include "engine/drawing/Atlas.h"
 #include "game/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,21 @@ TEST(UnitTemplates, EveryKindHasItsClipsAndOneStrikeInEachCast) {
         }
     }
     EXPECT_GE(kinds, 13);
+}
+
+// A unit torn apart throws the pieces of its gore prefix: four for the biggest kinds, else three.
+TEST(UnitTemplates, EveryGorePrefixHasItsPieces) {
+    const TestGame game(
+        [](EngineSettings& settings) { settings.assetFolders = {settings.assetFolders.back()}; });
+    for (const std::string& name : Resources::List("Prefab/Units")) {
+        const std::optional<Json> prefix = FindInherited(name, "Unit", "_characterSpecificGorePrefix");
+        if (!prefix || prefix->AsString()->empty())
+            continue;
+        const auto type = static_cast<UnitType>(Count(name, "_type"));
+        const bool isBig = type == UnitType::Brute || type == UnitType::Golem || type == UnitType::HeavyArmor;
+        for (int piece = 1; piece <= (isBig ? 4 : 3); ++piece)
+            EXPECT_TRUE(Atlas::Find(*prefix->AsString() + std::to_string(piece))) << name << " " << piece;
+    }
 }
 
 } // namespace
