@@ -32,6 +32,16 @@ public:
     void DestroyProjectile();
 
     Vector2 FlightDirection() const { return _direction; }
+    // Launchers may change the flight after Init.
+    float MoveSpeed() const { return _moveSpeed; }
+    void SetMoveSpeed(float speed) { _moveSpeed = speed; }
+    float CurrentSpeed() const { return _currentSpeed; }
+    float StartingSpeed() const { return _startingSpeed; }
+    void SetStartingSpeed(float speed) { _startingSpeed = speed; }
+    float Acceleration() const { return _acceleration; }
+    void SetAcceleration(float acceleration) { _acceleration = acceleration; }
+    float LifeTime() const { return _lifeTime; }
+    void SetLifeTime(float lifeTime) { _lifeTime = lifeTime; }
     float Damage() const { return _damage; }
     void SetDamage(float damage) { _damage = damage; }
     int Tier() const { return _tier; }
