@@ -54,6 +54,15 @@ const GameConstants::SoundPools& GameConstants::SFXList() {
         {"coinpickup", Numbered("coinpickup", 0, 3)},
         {"splash", Numbered("splash", 1, 5)},
         {"gib", Numbered("gib_", 1, 3)},
+        {"hurt_golem", Numbered("hurt_golem_", 1, 4)},
+        {"death_golem", Numbered("death_golem_", 1, 2)},
+        {"hurt_demon", Numbered("hurt_demon_", 1, 4)},
+        {"death_demon", Numbered("death_demon_", 1, 2)},
+        {"hurt_skeleton", Numbered("hurt_skeleton_", 1, 4)},
+        {"death_skeleton", Numbered("death_skeleton_", 1, 2)},
+        {"hurt_necromancer", Numbered("hurt_necromancer_", 1, 3)},
+        {"death_necromancer", {"death_necromancer"}},
+        {"hurt_firebat", Numbered("hurt_firebat_", 1, 4)},
     };
     return pools;
 }
