@@ -1,0 +1,130 @@
+#pragma once
+
+#include "battle/GameManager.h"
+#include "battle/waves/SpawnManager.h"
+#include "combat/units/Unit.h"
+#include "core/data/CampaignData.h"
+#include "core/data/DataManager.h"
+#include "core/profile/UserProfile.h"
+#include "engine/scene/Time.h"
+#include "game/TestGame.h"
+#include "map/Field.h"
+#include "ui/hud/GameUIManager.h"
+#include "ui/transitions/SceneChange.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace kestrune {
+
+// The battle scene over a stage of the test's own: its level, its waves and, unless the test wants the
+// game's own, units that stand still on the entrance, so that only what the test does kills them.
+class BattleScene : public ::testing::Test {
+protected:
+    static constexpr std::string_view Room = R"({
+        "title": "Test Room",
+        "startGold": 700,
+        "route": [["A", "7"]],
+        "field": ["111111111",
+                  "A00000007",
+                  "111111111"]
+    })";
+
+    BattleScene() {
+        // The stage map that a battle goes back to.
+        game.WriteAsset("Scene/Stage.json", R"({"children": []})");
+        game.WriteAsset("Prefab/Units/Unit_Peasant.json",
+                        R"({"extends": "Prefab/Units/TestUnit", "components": {"Unit": {"_moveSpeed": 0}}})");
+        game.WriteAsset("Prefab/Units/Unit_Adventurer.json",
+                        R"({"extends": "Prefab/Units/TestUnit", "components": {"Unit": {"_type": "Adventurer",
+                            "_moveSpeed": 0}}})");
+        DataManager::Init();
+        UserProfile::Init();
+    }
+
+    ~BattleScene() override {
+        UserProfile::SelectedStageData = nullptr;
+        Time::SetScale(1.0f);
+    }
+
+    // Plays the stage of that id from the game's tables.
+    void OpenStage(std::string_view uniqueID) {
+        UserProfile::SelectedStageData = DataManager::GetStageData(uniqueID);
+        ASSERT_NE(UserProfile::SelectedStageData, nullptr);
+        Open();
+    }
+
+    // Plays a stage of the test's own, which has no record in the tables.
+    void OpenStage(std::string_view level, std::string_view waves) {
+        game.WriteAsset("Level/level_test.json", level);
+        game.WriteAsset("Wave/wave_test.json", waves);
+        stage.UniqueID = "TestStage";
+        stage.Level = "level_test";
+        stage.Wave = "wave_test";
+        UserProfile::SelectedStageData = &stage;
+        Open();
+    }
+
+    // Loads the battle anew, as the doors would.
+    void Open() {
+        SceneChange::ClearSceneState();
+        game.Open("GamePlay");
+        manager = GameManager::Instance.Get();
+        spawner = manager ? manager->GetSpawnManager() : nullptr;
+        hud = GameUIManager::Instance.Get();
+    }
+
+    void Step(int frames = 1) { game.RunFrames(frames); }
+    void StepFor(float seconds) { game.RunFor(seconds); }
+    // Runs frames until the condition holds, for at most that many seconds of unscaled time.
+    template <class Condition>
+    bool StepUntil(Condition condition, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / TestGame::FrameTime) && !condition(); ++i)
+            Step();
+        return condition();
+    }
+
+    static std::vector<Unit*> Units() { return World::FindAll<Unit>(); }
+    static int UnitCount() { return static_cast<int>(Units().size()); }
+
+    // The battle clock at each spawn within that many seconds, counted from now, and the units' kinds as
+    // they came.
+    struct Spawns {
+        std::vector<float> times;
+        std::vector<UnitType> kinds;
+    };
+    Spawns RecordSpawns(float seconds) {
+        Spawns spawns;
+        size_t seen = Units().size();
+        const float start = manager->PlayingTime();
+        for (int i = 0; i < static_cast<int>(seconds / TestGame::FrameTime); ++i) {
+            Step();
+            const std::vector<Unit*> units = Units();
+            for (size_t u = seen; u < units.size(); ++u) {
+                spawns.times.push_back(manager->PlayingTime() - start);
+                spawns.kinds.push_back(units[u]->Type());
+            }
+            seen = std::max(seen, units.size());
+        }
+        return spawns;
+    }
+
+    // Kills every enemy there is, as a trap would.
+    static void KillEnemies() {
+        for (Unit* const unit : Units()) {
+            if (unit->Side() == SideType::Enemy)
+                unit->Dead(UnitDeathReason::Damage);
+        }
+    }
+
+    TestGame game;
+    StageData stage;
+    GameManager* manager = nullptr;
+    SpawnManager* spawner = nullptr;
+    GameUIManager* hud = nullptr;
+};
+
+} // namespace kestrune
