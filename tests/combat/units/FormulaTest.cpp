@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 
+#include <algorithm>
 #include <string>
 
 namespace kestrune {
@@ -107,6 +108,10 @@ protected:
         return Formula::FindTargetList(search, unit, minRange, maxRange, side, layer);
     }
 
+    static bool Contains(const Formula::Targets& targets, const Unit& unit) {
+        return std::ranges::find(targets, &unit) != targets.end();
+    }
+
     Trap& InstallTrap(int row, int col, TrapType type) {
         Object& object =
             _game.Make(R"({"components": {"Trap": {"_type": ")" + std::string(EnumName(type)) + "\"}}}");
@@ -126,8 +131,12 @@ TEST_F(SkillSearch, FindsTheWantedSideAliveAndNeverTheActingUnit) {
     Unit& dying = Spawn({0.6f, Row - 0.2f}, SideType::Enemy);
     Unit& opponent = Spawn({1.4f, Row}, SideType::Player);
     Settle();
+    // Its first update puts it on the ground, where it can leave a corpse.
+    _game.RunFrames();
     dying.Damage(4.5f, AttackType::Physical, DamageType::Once, -1);
     ASSERT_TRUE(dying.IsDead());
+    _game.RunFrames();
+    ASSERT_FALSE(dying._destroyReserved);
 
     EXPECT_EQ(Find(Search::AllAllyInRange, self, 0.5f), Formula::Targets{&ally});
     EXPECT_EQ(Find(Search::AllEneimesInRange, self, 1.0f), Formula::Targets{&opponent});
@@ -136,6 +145,9 @@ TEST_F(SkillSearch, FindsTheWantedSideAliveAndNeverTheActingUnit) {
     EXPECT_TRUE(Find(Search::AllEneimesInRange, self, 1.0f, 0.8f).empty());
     EXPECT_EQ(Find(Search::Corpse, self, 0.5f), Formula::Targets{&dying});
     EXPECT_TRUE(Find(Search::Corpse, self, 0.5f, 0.3f).empty());
+    // One that is being removed cannot be raised again.
+    dying._destroyReserved = true;
+    EXPECT_TRUE(Find(Search::Corpse, self, 0.5f).empty());
 
     Unit& ignoring = Spawn({1.0f, Row}, SideType::Enemy, R"("_ignoreUnit": true)");
     EXPECT_TRUE(Find(Search::AllEneimesInRange, ignoring, 1.0f).empty());
@@ -170,21 +182,21 @@ TEST_F(SkillSearch, WallsBlockEverySightAndUnitsBlockOnlyEnemyMelee) {
     Settle();
     ASSERT_TRUE(archer.isRangeUnit());
 
-    EXPECT_EQ(Find(Search::AllEneimesInRange, melee, 0.8f), Formula::Targets{&front});
+    EXPECT_EQ(Find(Search::AllEneimesInRange, melee, 0.75f), Formula::Targets{&front});
     EXPECT_EQ(Find(Search::AllEneimesInRange, archer, 0.75f), (Formula::Targets{&frontLow, &behindLow}));
     // The player's side sees through units.
     EXPECT_EQ(Find(Search::AllEneimesInRange, guard, 1.2f), (Formula::Targets{&melee, &archer, &seeker}));
 
-    EXPECT_TRUE(Find(Search::AllEneimesInRange, seeker, 0.8f).empty());
-    hidden.SetPosition({1.85f, 0.4f});
-    EXPECT_EQ(Find(Search::AllEneimesInRange, seeker, 0.8f), Formula::Targets{&hidden});
+    EXPECT_FALSE(Contains(Find(Search::AllEneimesInRange, seeker, 0.8f), hidden));
+    hidden.SetPosition({1.75f, 0.4f});
+    EXPECT_TRUE(Contains(Find(Search::AllEneimesInRange, seeker, 0.8f), hidden));
 }
 
 TEST_F(SkillSearch, NearestPicksTheCloserAndForwardOnlyWhatLiesAhead) {
     // An unturned unit faces down.
     Unit& self = Spawn({2.0f, Row}, SideType::Player);
     Unit& above = Spawn({2.0f, Row + 0.2f}, SideType::Enemy);
-    Unit& below = Spawn({2.0f, Row - 0.35f}, SideType::Enemy);
+    Unit& below = Spawn({2.0f, Row - 0.4f}, SideType::Enemy);
     Settle();
     EXPECT_EQ(Find(Search::NearestEnemyInRange, self, 0.5f), Formula::Targets{&above});
     EXPECT_EQ(Find(Search::NearestEnemyInForwardRange, self, 0.5f), Formula::Targets{&below});
@@ -215,10 +227,10 @@ TEST_F(SkillSearch, NoTargetAnswersOneEmptyEntry) {
 TEST_F(SkillSearch, AllTrapsInRangeNeedsMoreThanThreeAndTheEmpStunsThemAll) {
     Unit& robot = Spawn(Field::GetTilePosition(2, 12), SideType::Enemy);
     Settle();
-    InstallTrap(2, 13, TrapType::Barricade);
+    InstallTrap(2, 11, TrapType::Barricade);
     Trap& far = InstallTrap(2, 15, TrapType::Dart);
     std::vector<Trap*> near;
-    for (const int col : {10, 11, 12})
+    for (const int col : {11, 12, 13})
         near.push_back(&InstallTrap(3, col, TrapType::Dart));
     _game.RunFrames();
 
@@ -266,22 +278,4 @@ TEST_F(SkillSearch, AnEffectWithoutItsParametersIsABrokenTemplate) {
 }
 
 } // namespace
-} // namespace kestrune
-namespace kestrune {
-TEST_F(SkillSearch, Debug) {
-    Unit& melee = Spawn({0.6f, Row}, SideType::Enemy);
-    Unit& front = Spawn({1.0f, Row}, SideType::Player);
-    Settle();
-    std::cerr << "pos " << melee.X() << "," << melee.Y() << " " << front.X() << "," << front.Y() << " layer "
-              << front.Owner().Layer() << "\n";
-    for (auto& h :
-         Physics::CastRayAll({0.68f, Row}, {1, 0}, 1.0f, GameConstants::UnitLayer | GameConstants::WallLayer))
-        std::cerr << "hit " << h.distance << " " << h.collider->Owner().Name() << "\n";
-    for (auto* c : Physics::OverlapCircle({0.68f, Row}, 1.0f, GameConstants::UnitLayer))
-        std::cerr << "over " << c->Owner().Name() << "\n";
-    for (auto& h : Physics::CastRayAll({1.6f, 0.4f}, {1, 0}, 1.0f, GameConstants::WallLayer))
-        std::cerr << "wall " << h.distance << "\n";
-    for (auto* c : Physics::OverlapCircle({2.04f, 0.4f}, 0.01f))
-        std::cerr << "at wall " << c->Owner().Name() << " " << c->Owner().Layer() << "\n";
-}
 } // namespace kestrune

@@ -21,11 +21,15 @@ protected:
         DynamicObstacleManager::Clear();
     }
 
-    // Rows from the top down; the route runs from A to 7.
-    void Build(FieldData::Rows rows) {
+    // Rows from the top down; the route runs from A to 7, through the checkpoint region 1 when one is given.
+    void Build(FieldData::Rows rows, FieldData::Rows region = {}) {
         FieldData level;
         level.Field = std::move(rows);
         level.Routes = {{"A", "7"}};
+        if (!region.empty()) {
+            level.Routes = {{"A", "1", "7"}};
+            level.Checkpoints[1] = std::move(region);
+        }
         RouteInfo::Clear();
         field = Template::Load("Prefab/Terrain/Field").Instantiate().Get<Field>();
         field->Init(std::move(level));
