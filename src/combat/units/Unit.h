@@ -95,6 +95,8 @@ public:
     float BaseHeight() const { return _baseHeight; }
     int AvailableBasicSkill() const { return _availableBasicSkill; }
     const UnitSkillInfo& BasicSkill1() const { return _basicSkill1; }
+    const UnitSkillInfo& BasicSkill2() const { return _basicSkill2; }
+    const UnitSkillInfo& SpecialSkill1() const { return _specialSkill1; }
     float MaximumRangeOfBasicSkills() const { return _maximumRangeOfBasicSkills; }
     Vector2 LastVelocity() const { return _lastVelocity; }
     bool IsFear() const { return _isFear; }
