@@ -17,7 +17,7 @@
 
 namespace kestrune {
 
-class AnimationClip;
+struct AnimationClip;
 class Animator;
 class Body;
 class CircleCollider;

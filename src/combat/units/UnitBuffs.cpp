@@ -25,14 +25,14 @@ void Unit::AddBuff(Buff buff) {
         return;
     std::optional<Buff>& slot = _buffs.at(ToIndex(buff.Type));
     if (!slot) {
-        slot = std::move(buff);
+        slot = buff;
     } else {
         Buff& existing = *slot;
         if (buff.Type == BuffType::Flame && existing.RemainLifeTime() <= FlameStackWindow)
             existing.DamagePerTick =
                 std::min(existing.DamagePerTick + FlameStackDamage, MaxFlameDamagePerTick);
         if (existing.Tier() < buff.Tier()) {
-            slot = std::move(buff);
+            slot = buff;
         } else if (existing.Tier() == buff.Tier()) {
             if (buff.Type == BuffType::SoulHarvest)
                 TakeNearerHarvester(existing, buff);
@@ -54,7 +54,7 @@ void Unit::TakeNearerHarvester(Buff& existing, const Buff& arriving) const {
 
 void Unit::AddDuplicatedBuff(Buff buff) {
     if (buff.Type != BuffType::Count && !_buffs.at(ToIndex(buff.Type)))
-        AddBuff(std::move(buff));
+        AddBuff(buff);
 }
 
 void Unit::RecalcStat() {
