@@ -170,7 +170,7 @@ void Trap_Barricade::Damage(int damage) {
         // A wall trap on top goes first, then the barricade itself.
         const Tile& tile = *_parentTile;
         field->RemoveTrap(tile.Row(), tile.Col());
-        if (tile._installedTrap && tile._trapInstallableBarricade)
+        if (tile._trapInstallableBarricade)
             field->RemoveTrap(tile.Row(), tile.Col());
     }
     if (GameManager::Instance) {

@@ -41,13 +41,14 @@ protected:
         Build(std::move(rows));
     }
 
-    // Built as a player builds it, with its first frame run.
+    // Built as a player builds it, with its first frame run. One that removes itself in that frame is gone
+    // when this returns.
     template <class T = Trap>
     T& Install(TrapType type, int row, int col, Direction direction = Direction::Down) {
-        Trap* const trap = field->InstallTrap(row, col, type, direction, false);
+        T* const trap = dynamic_cast<T*>(field->InstallTrap(row, col, type, direction, false));
         EXPECT_NE(trap, nullptr);
         Step();
-        return *dynamic_cast<T*>(trap);
+        return *trap;
     }
 
     // An enemy that stands where it is put.
