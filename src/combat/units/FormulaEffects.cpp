@@ -60,7 +60,8 @@ void CountSummon(const Unit& summoned) {
 // A unit one tile in front of the caster, on its route and past its checkpoint when the caster is.
 Unit* SummonInFront(Unit& caster, const UnitSkillInfo& skill) {
     Field* const field = Field::Instance.Get();
-    if (!field)
+    // A unit off every route, such as one of the player's, has nowhere to send what it calls.
+    if (!field || !field->RouteInfos().contains(caster._route))
         return nullptr;
     const Vector2 position = caster.Position() + caster.FrontVector() * SummonDistance;
     Unit* const summoned = field->SpawnUnit(KindParameter<UnitType>(skill), position, caster._route);
@@ -139,7 +140,7 @@ void SkillEffect_SummonWithCorpse(const Formula::Targets& targets, Vector2 /*pos
                                   const UnitSkillInfo& skillInfo) {
     Unit* const corpse = targets.empty() ? nullptr : AsUnit(targets.front());
     Field* const field = Field::Instance.Get();
-    if (!corpse || !field)
+    if (!corpse || !field || !field->RouteInfos().contains(CorpseRoute))
         return;
     Unit* const summoned =
         field->SpawnUnit(KindParameter<UnitType>(skillInfo), corpse->Position(), CorpseRoute);

@@ -250,6 +250,9 @@ SideType Formula::CalcSideTypeByTargetFindFunctionType(SideType ownerType,
 }
 
 float Formula::CalcSumOfGeometricSeries(float firstTerm, float commonRatio, int n) {
+    // n equal terms; the closed form would divide by zero.
+    if (commonRatio == 1.0f)
+        return firstTerm * static_cast<float>(n);
     return firstTerm * (1.0f - std::pow(commonRatio, static_cast<float>(n))) / (1.0f - commonRatio);
 }
 

@@ -1,4 +1,5 @@
 #include "combat/projectiles/Projectile.h"
+#include "combat/projectiles/Projectile_Boulder.h"
 #include "combat/projectiles/Projectile_Harpoon.h"
 #include "combat/projectiles/Projectile_Poison.h"
 #include "combat/traps/Trap_Barricade.h"
@@ -245,6 +246,23 @@ TEST_F(Projectiles, DartsThrowBackOnlyFromTierThree) {
         unit.Owner().Destroy();
         _game.RunFrames();
     }
+}
+
+TEST_F(Projectiles, BouldersCountTheirKillsAndBreakOnTheBossKnightAfterOneHit) {
+    std::vector<Unit*> victims;
+    for (const float x : {1.0f, 1.3f, 1.6f})
+        victims.push_back(&Spawn({x, Row}, R"("_maxHP": 2)"));
+    Unit& knight = Spawn({2.4f, Row}, R"("_maxHP": 100, "_type": "Boss_Knight")");
+    _game.RunFrames();
+    Ref<Projectile> boulder =
+        &Launch({0.6f, Row}, Right, R"("_piercesUnits": true, "_damage": 5)", "Projectile_Boulder");
+    const auto* const rolling = static_cast<const Projectile_Boulder*>(boulder.Get());
+    _game.RunFor(0.6f);
+    ASSERT_TRUE(boulder);
+    EXPECT_EQ(rolling->KillCount(), 3);
+    _game.RunFor(0.5f);
+    EXPECT_FALSE(boulder);
+    EXPECT_FLOAT_EQ(Lost(knight), 5.0f);
 }
 
 // Harpoons from a trap at the left, fired at a sturdy unit.

@@ -3,9 +3,12 @@
 #include "combat/units/Unit.h"
 #include "core/GameConstants.h"
 #include "core/data/DataManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/TestGame.h"
 #include "map/Field.h"
 #include "map/objects/DestructibleBody.h"
+#include "map/paths/RouteInfo.h"
 #include "map/tiles/Tile.h"
 #include "platform/base/DataError.h"
 
@@ -275,6 +278,116 @@ TEST_F(SkillSearch, AnEffectWithoutItsParametersIsABrokenTemplate) {
     Settle();
     EXPECT_THROW(Formula::DoSkillEffect(kick.EffectFunctionType, {&caster}, caster.Position(), caster, kick),
                  DataError);
+}
+
+} // namespace
+} // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+// A map with one route, from the entrance at the top left to the exit at the top right.
+class SkillEffect : public testing::Test {
+protected:
+    SkillEffect() {
+        DataManager::Init();
+        Formula::Init();
+        FieldData::Rows rows(8, std::string(16, '0'));
+        rows[0] = "A000000000000009";
+        RouteInfo::Clear();
+        _map = &_game.Make(R"({"extends": "Prefab/Terrain/Field"})");
+        _map->Get<Field>()->Init(FieldData{.Routes = {{"A", "9"}}, .Field = rows});
+        _game.RunFrames();
+    }
+
+    // An enemy on the route, or one of the player's units, which has none.
+    Unit& Spawn(Vector2 at, SideType side) {
+        Unit* unit = nullptr;
+        if (side == SideType::Enemy) {
+            unit = _map->Get<Field>()->SpawnUnit(UnitType::Peasant, at, 0);
+        } else {
+            unit =
+                _game
+                    .Make(
+                        R"({"extends": "Prefab/Units/Unit_Peasant", "components": {"Unit": {"_side": "Player"}}})")
+                    .Get<Unit>();
+            unit->SetPosition(at);
+        }
+        _game.RunFrames();
+        return *unit;
+    }
+
+    static void Apply(SkillEffectFunctionType type, const Formula::Targets& targets, Unit& caster,
+                      std::vector<float> ints = {}, std::vector<float> floats = {}) {
+        const UnitSkillInfo skill{
+            .EffectFunctionType = type, .IntValues = std::move(ints), .FloatValues = std::move(floats)};
+        Formula::DoSkillEffect(type, targets, caster.Position(), caster, skill);
+    }
+
+    static std::vector<Unit*> UnitsAround(Vector2 point, float radius) {
+        std::vector<Unit*> units;
+        for (Collider* const collider : Physics::OverlapCircle(point, radius, GameConstants::UnitLayer)) {
+            if (Unit* const unit = collider->Owner().Get<Unit>())
+                units.push_back(unit);
+        }
+        return units;
+    }
+
+    TestGame _game;
+    Object* _map = nullptr;
+};
+
+TEST_F(SkillEffect, DamageTakesStrengthOrIntelligence) {
+    Unit& caster = Spawn({2.0f, 1.0f}, SideType::Enemy);
+    Unit& target = Spawn({2.2f, 1.0f}, SideType::Enemy);
+    const float before = target.HP();
+    Apply(SkillEffectFunctionType::PhysicalDamage, {&target, nullptr}, caster);
+    EXPECT_FLOAT_EQ(before - target.HP(), caster.Strength());
+    Apply(SkillEffectFunctionType::MagicDamage, {&target}, caster);
+    EXPECT_FLOAT_EQ(before - target.HP(), caster.Strength() + caster.Intelligence());
+}
+
+TEST_F(SkillEffect, ShotsFlyAtTheFirstTargetAndHurtTheCastersOpponents) {
+    Unit& caster = Spawn({2.0f, 1.0f}, SideType::Enemy);
+    Unit& target = Spawn({2.6f, 1.0f}, SideType::Player);
+    const float before = target.HP();
+    const float necroball = static_cast<float>(ToIndex(ProjectileType::Necroball));
+    Apply(SkillEffectFunctionType::ShotProjectile, {}, caster, {necroball});
+    _game.RunFor(0.4f);
+    EXPECT_EQ(target.HP(), before);
+    Apply(SkillEffectFunctionType::ShotProjectile, {&target}, caster, {necroball});
+    _game.RunFor(0.4f);
+    EXPECT_LT(target.HP(), before);
+}
+
+TEST_F(SkillEffect, SummonsAppearInFrontOnTheCastersRouteOrAtTheCorpse) {
+    Unit& caster = Spawn({2.0f, 1.0f}, SideType::Enemy);
+    caster.SetPassCheckpoint(true);
+    const Vector2 front = caster.Position() + caster.FrontVector() * GameConstants::TileWidth;
+    const float peasant = static_cast<float>(ToIndex(UnitType::Peasant));
+
+    Apply(SkillEffectFunctionType::Summon, {}, caster, {peasant});
+    EXPECT_TRUE(UnitsAround(front, 0.01f).empty());
+    Apply(SkillEffectFunctionType::Summon, {nullptr}, caster, {peasant});
+    const std::vector<Unit*> summoned = UnitsAround(front, 0.01f);
+    ASSERT_EQ(summoned.size(), 1U);
+    EXPECT_EQ(summoned[0]->_route, 0);
+    EXPECT_TRUE(summoned[0]->PassCheckpoint());
+
+    // A player's unit belongs to no route, and calls nobody.
+    Unit& guard = Spawn({3.0f, 1.0f}, SideType::Player);
+    Apply(SkillEffectFunctionType::Summon, {nullptr}, guard, {peasant});
+    EXPECT_TRUE(
+        UnitsAround(guard.Position() + guard.FrontVector() * GameConstants::TileWidth, 0.01f).empty());
+
+    Unit& corpse = Spawn({2.5f, 1.4f}, SideType::Enemy);
+    corpse.Damage(100.0f, AttackType::Physical, DamageType::Once, -1);
+    Apply(SkillEffectFunctionType::SummonWithCorpse, {&corpse}, caster, {peasant});
+    EXPECT_TRUE(corpse._destroyReserved);
+    const std::vector<Unit*> raised = UnitsAround({2.5f, 1.4f}, 0.01f);
+    ASSERT_EQ(raised.size(), 1U);
+    EXPECT_EQ(raised[0]->_route, 0);
+    EXPECT_FALSE(raised[0]->PassCheckpoint());
 }
 
 } // namespace
