@@ -35,6 +35,7 @@ public:
     void Update() override;
 
     TrapType Type() const { return _type; }
+    Animator* GetAnimator() const { return _animator.Get(); }
     const TrapData* Data() const { return _data; }
     int Tier() const { return _tier; }
     // Sets the tier, with its cooldown and damage bonuses and its price.

@@ -86,6 +86,8 @@ Projectile_Harpoon* Trap_Harpoon::FireProjectileWithAngle(Vector2 offset, Projec
 
 void Trap_Harpoon::PlayPullingAnimation() {
     PlayAnimation("Pull");
+    // The attack lasts while the rope holds, even when the harpoon struck after the attack clip had ended.
+    _isUsingSkill = true;
 }
 
 void Trap_Harpoon::StopPullingAnimation() {

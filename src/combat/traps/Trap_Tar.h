@@ -13,6 +13,8 @@ public:
 
     // What the info panel shows as the slow.
     float SpeedMultiplier() const { return _speedMultiplier; }
+    // How long each pulse's slow lasts.
+    float Duration() const { return _duration; }
 
 private:
     float _duration = 0.25f;

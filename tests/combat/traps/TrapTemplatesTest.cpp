@@ -1,0 +1,109 @@
+#include "combat/traps/Trap_Barricade.h"
+#include "combat/traps/Trap_Tar.h"
+#include "core/data/DataManager.h"
+#include "core/data/TrapData.h"
+#include "core/data/UpgradeData.h"
+#include "engine/animation/Animator.h"
+#include "engine/data/Enum.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Format.h"
+#include "game/TestGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace kestrune {
+namespace {
+
+constexpr int LastTier = 4;
+
+// The game's own templates of these kinds, as the player meets them.
+class TrapTemplates : public testing::Test {
+protected:
+    TrapTemplates() { DataManager::Init(); }
+
+    Trap& Make(TrapType type) {
+        const Template& source = Template::Load(Format("Prefab/Traps/Trap_{0}", EnumName(type)));
+        return *source.Instantiate().Get<Trap>();
+    }
+
+    static std::string Clip(std::string_view name, int tier) {
+        return tier == 0 ? std::string(name) : Format("{0}_{1}", name, tier);
+    }
+
+    TestGame game;
+};
+
+TEST_F(TrapTemplates, EveryTierHasItsClipsWithTheEventsTheCycleNeeds) {
+    struct Kind {
+        TrapType type;
+        // Reloads through a clip of its own.
+        bool loads;
+    };
+    for (const Kind& kind :
+         {Kind{TrapType::Spike, false}, Kind{TrapType::Push, false}, Kind{TrapType::Spring, false},
+          Kind{TrapType::Dart, true}, Kind{TrapType::Bolt, true}, Kind{TrapType::Harpoon, true},
+          Kind{TrapType::Inferno, true}}) {
+        SCOPED_TRACE(EnumName(kind.type));
+        const Trap& trap = Make(kind.type);
+        EXPECT_EQ(trap.Type(), kind.type);
+        const Animator* const animator = trap.GetAnimator();
+        ASSERT_NE(animator, nullptr);
+        for (int tier = 0; tier <= LastTier; ++tier) {
+            SCOPED_TRACE(tier);
+            EXPECT_TRUE(animator->HasClip(Clip("Idle", tier)));
+            const AnimationClip* const attack = animator->FindClip(Clip("Attack", tier));
+            ASSERT_NE(attack, nullptr);
+            EXPECT_EQ(attack->wrap, ClipWrap::Once);
+            EXPECT_FALSE(attack->events.empty());
+            if (!kind.loads)
+                continue;
+            const AnimationClip* const load = animator->FindClip(Clip("Load", tier));
+            ASSERT_NE(load, nullptr);
+            EXPECT_EQ(load->wrap, ClipWrap::Once);
+            // Only the harpoon listens to its reload clip, for the sound; any other would fire while loading.
+            EXPECT_EQ(!load->events.empty(), kind.type == TrapType::Harpoon);
+        }
+        if (kind.type == TrapType::Harpoon) {
+            EXPECT_TRUE(animator->HasClip("Pull"));
+        }
+    }
+
+    const Trap& tar = Make(TrapType::Tar);
+    EXPECT_TRUE(tar.GetAnimator()->HasClip("Idle"));
+    const Trap& barricade = Make(TrapType::Barricade);
+    for (int hp = 1; hp <= 7; ++hp)
+        EXPECT_TRUE(barricade.GetAnimator()->HasClip(Format("Idle_{0}", hp)));
+    EXPECT_EQ(barricade.Owner().Tag(), "Barricade");
+}
+
+// A cooldown shortened by the highest mastery and then by every tier on the way to a final tier stays
+// above 0.
+TEST_F(TrapTemplates, CooldownsLeaveRoomForFullMasteryAndEveryTier) {
+    for (const TrapType type : {TrapType::Spike, TrapType::Push, TrapType::Spring, TrapType::Tar,
+                                TrapType::Dart, TrapType::Bolt, TrapType::Harpoon, TrapType::Inferno}) {
+        SCOPED_TRACE(EnumName(type));
+        const Trap& trap = Make(type);
+        float cooldown = trap.Cooldown();
+        if (const UpgradeGroupData* const group = DataManager::GetUpgradeGroupData(type)) {
+            if (const float* const perLevel = group->Values.Find(std::string(CooldownBonusPerLevelKey)))
+                cooldown *=
+                    std::clamp(1.0f - static_cast<float>(group->MaxLevel - 1) * *perLevel, 0.0f, 1.0f);
+        }
+        const TrapData& data = *DataManager::GetTrapData(type);
+        const auto bonus = [&](int tier) {
+            const TrapTierData* const record = data.Tiers.Find(tier);
+            return record ? record->CooldownBonus : 0.0f;
+        };
+        for (const int finalTier : {3, 4})
+            EXPECT_GT(cooldown - bonus(1) - bonus(2) - bonus(finalTier), 0.0f) << "to tier " << finalTier;
+    }
+    // The tar pit pulses before its slow wears off.
+    const auto& tar = dynamic_cast<const Trap_Tar&>(Make(TrapType::Tar));
+    EXPECT_LT(tar.Cooldown(), tar.Duration());
+}
+
+} // namespace
+} // namespace kestrune
