@@ -73,7 +73,8 @@ void Unit::RecalcStat() {
         _colorFix = _colorFix + buff->UnitColorFix();
     }
     _adjustedMoveSpeed = moveFactor * _moveSpeed;
-    if (_sprite)
+    // A corpse keeps its colour, and its fade.
+    if (_sprite && !IsDead())
         _sprite->SetColor(_totalColorFix());
 }
 

@@ -1,5 +1,7 @@
+#include "battle/GameManager.h"
 #include "combat/units/UnitScene.h"
 #include "engine/animation/Animator.h"
+#include "engine/controls/ProgressBar.h"
 #include "engine/physics/Body.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +242,22 @@ TEST_F(UnitDamage, AnEnemyAtAPortalGoesThroughWhateverItsState) {
     EXPECT_FALSE(guard->IsDead());
     Step(2);
     EXPECT_FALSE(stunned);
+}
+
+TEST_F(UnitDamage, AHurtUnitInABattleShowsItsHealthAboveItself) {
+    game.Make(R"({"components": {"Pool": {"name": "Game", "items": [{"template": "Prefab/UI/HPGauge"}]}}})");
+    // Only asked whether health bars are shown.
+    Object& manager = game.Make(R"({"active": false, "components": {"GameManager": {}}})");
+    GameManager::Instance = manager.Get<GameManager>();
+    Unit& unit = Ready(SpawnPlayerUnit(At(0, 2)));
+    unit.Damage(4.0f, AttackType::Magic, DamageType::Once, EnemyUnit);
+    const auto* const gauge = unit.Owner().GetInChildren<ProgressBar>();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_FLOAT_EQ(gauge->Value(), 0.6f);
+    EXPECT_EQ(gauge->Owner().LocalPosition(), (Vector2{0.0f, 0.12f}));
+    unit.SetHP(20.0f);
+    EXPECT_FLOAT_EQ(gauge->Value(), 1.0f);
+    GameManager::Instance = nullptr;
 }
 
 } // namespace
