@@ -112,6 +112,30 @@ protected:
         return spawns;
     }
 
+    // Plays on, killing every enemy as it comes and calling every wave early, until the result is shown.
+    bool WinByKilling(float seconds = 300.0f) {
+        return StepUntil(
+            [&] {
+                KillEnemies();
+                if (spawner->WaveSkipEnabled() && !spawner->_shouldFastForwardToNextWave)
+                    manager->NextWave();
+                return hud->Result() != nullptr;
+            },
+            seconds);
+    }
+
+    // A unit walks into the portal.
+    void EnterPortal(UnitType type = UnitType::Peasant, SideType side = SideType::Enemy) {
+        ++manager->AliveEnemyUnitCount;
+        manager->OnUnitDead(type, side, {}, UnitDeathReason::EnterPortal, -1, 1);
+    }
+
+    // The profile as the save file holds it.
+    static void ReloadProfile() {
+        UserProfile::Instance.reset();
+        UserProfile::Init();
+    }
+
     // Kills every enemy there is, as a trap would.
     static void KillEnemies() {
         for (Unit* const unit : Units()) {
