@@ -8,6 +8,8 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Format.h"
 #include "game/TestGame.h"
+#include "ui/hud/ObjectHPBar.h"
+#include "ui/hud/TrapRange.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,17 @@ TEST_F(TrapTemplates, CooldownsLeaveRoomForFullMasteryAndEveryTier) {
     // The tar pit pulses before its slow wears off.
     const auto& tar = dynamic_cast<const Trap_Tar&>(Make(TrapType::Tar));
     EXPECT_LT(tar.Cooldown(), tar.Duration());
+}
+
+TEST_F(TrapTemplates, TheRangeFrameStartsHiddenAndTheHealthBarHasItsParts) {
+    const TrapRange& range = *Template::Load("Prefab/UI/TrapRange").Instantiate().Get<TrapRange>();
+    EXPECT_NE(range.Frame(), nullptr);
+    EXPECT_FALSE(range.IsVisible());
+    EXPECT_NE(range.Owner().Find("Cursor"), nullptr);
+
+    const ObjectHPBar& bar = *Template::Load("Prefab/UI/ObjectHPBar").Instantiate().Get<ObjectHPBar>();
+    EXPECT_EQ(bar.Value(), 1.0f);
+    EXPECT_FALSE(bar.AlwaysShow());
 }
 
 } // namespace
