@@ -238,7 +238,8 @@ TEST_F(Projectiles, DartsThrowBackOnlyFromTierThree) {
     for (const int tier : {2, 3}) {
         Unit& unit = Spawn({1.2f, Row}, R"("_maxHP": 50)");
         _game.RunFrames();
-        const std::string fields = R"("_tier": )" + std::to_string(tier);
+        // Fast enough to cross a unit within one step: it must hit all the same.
+        const std::string fields = R"("_moveSpeed": 8, "_tier": )" + std::to_string(tier);
         Launch({0.8f, Row}, Right, fields, "Projectile_Dart");
         _game.RunFor(0.35f);
         EXPECT_GT(Lost(unit), 0.0f);
