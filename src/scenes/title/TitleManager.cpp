@@ -1,5 +1,7 @@
 #include "scenes/title/TitleManager.h"
 
+#include "combat/units/DynamicObstacleManager.h"
+#include "combat/units/Formula.h"
 #include "core/data/DataManager.h"
 #include "core/profile/UserProfile.h"
 #include "core/services/AchievementManager.h"
@@ -18,8 +20,14 @@ void TitleManager::Start() {
     OptionManager::Init();
     DataManager::Init();
     UserProfile::Init();
+    Formula::Init();
     AchievementManager::Init();
     BuildMap();
+}
+
+// The units of the demonstration keep apart by the positions of the frame before.
+void TitleManager::LateUpdate() {
+    DynamicObstacleManager::ClearUnitPosition();
 }
 
 void TitleManager::BuildMap() {

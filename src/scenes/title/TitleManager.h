@@ -12,6 +12,7 @@ class TitleManager : public Component {
 public:
     void Describe(Fields& fields) override;
     void Start() override;
+    void LateUpdate() override;
 
 private:
     void BuildMap();
