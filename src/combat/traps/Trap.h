@@ -11,7 +11,7 @@
 
 namespace kestrune {
 
-class AnimationClip;
+struct AnimationClip;
 class Animator;
 class Collider;
 class Projectile;
