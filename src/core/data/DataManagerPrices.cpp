@@ -26,8 +26,10 @@ float GoldBonusPerLevel(TrapType type) {
     return bonus ? *bonus : 0.0f;
 }
 
+// Without a profile every trap is at its first level.
 float LevelsAboveFirst(TrapType type) {
-    return static_cast<float>(UserProfile::UpgradeProfile()->GetUpgradeLevel(type) - 1);
+    const UserUpgradeProfile* profile = UserProfile::UpgradeProfile();
+    return profile ? static_cast<float>(profile->GetUpgradeLevel(type) - 1) : 0.0f;
 }
 
 int Discounted(TrapType type, int price) {
