@@ -28,7 +28,7 @@ float GoldBonusPerLevel(TrapType type) {
 
 // Without a profile every trap is at its first level.
 float LevelsAboveFirst(TrapType type) {
-    const UserUpgradeProfile* profile = UserProfile::UpgradeProfile();
+    UserUpgradeProfile* profile = UserProfile::UpgradeProfile();
     return profile ? static_cast<float>(profile->GetUpgradeLevel(type) - 1) : 0.0f;
 }
 
