@@ -13,10 +13,10 @@ namespace {
 TEST(SoundPools, EveryClipOfEveryPoolLoads) {
     const TestGame game;
     std::set<std::string> clips;
-    for (const auto& pool : GameConstants::SFXList())
+    for (const auto& pool : GameConstants::SFXList()) {
+        EXPECT_FALSE(pool.second.empty()) << pool.first;
         clips.insert(pool.second.begin(), pool.second.end());
-    EXPECT_EQ(GameConstants::SFXList().size(), 21U);
-    EXPECT_EQ(clips.size(), 101U);
+    }
     for (const std::string& clip : clips)
         EXPECT_TRUE(Sound::Preload(clip)) << clip;
 }

@@ -14,7 +14,7 @@ fails() {
 
 fails 'wait 0.1\nexpect scene == Title' ':2: expect scene == Title: scene is "Splash"'
 fails 'until time > 2 1' 'time is 1.0'
-fails 'expect gold > 0' 'unknown key'
+fails 'expect dragons > 0' 'unknown key'
 fails 'dance' 'unknown command'
 fails 'scene Nowhere' 'Scene/Nowhere.json'
 fails 'scene Showcase\npress CoveredButton' 'would take the press'
