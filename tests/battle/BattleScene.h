@@ -33,16 +33,23 @@ protected:
                   "111111111"]
     })";
 
-    BattleScene() {
+    BattleScene() : BattleScene(true) {}
+
+    explicit BattleScene(bool hasStandingUnits) {
         // The stage map that a battle goes back to.
         game.WriteAsset("Scene/Stage.json", R"({"children": []})");
+        if (hasStandingUnits)
+            UseStandingUnits();
+        DataManager::Init();
+        UserProfile::Init();
+    }
+
+    void UseStandingUnits() {
         game.WriteAsset("Prefab/Units/Unit_Peasant.json",
                         R"({"extends": "Prefab/Units/TestUnit", "components": {"Unit": {"_moveSpeed": 0}}})");
         game.WriteAsset("Prefab/Units/Unit_Adventurer.json",
                         R"({"extends": "Prefab/Units/TestUnit", "components": {"Unit": {"_type": "Adventurer",
                             "_moveSpeed": 0}}})");
-        DataManager::Init();
-        UserProfile::Init();
     }
 
     ~BattleScene() override {
