@@ -78,6 +78,16 @@ void Build(Command& command, Player& player) {
     player.RunFrame();
 }
 
+void Spawn(Command& command, Player& player) {
+    GameManager& battle = RequireBattle();
+    const int row = static_cast<int>(command.Number());
+    const int col = static_cast<int>(command.Number());
+    const UnitType type = RequireEnum<UnitType>(command.Word(), "unit");
+    if (!battle.GetField()->SpawnUnit(type, Field::GetTilePosition(row, col), 0))
+        throw Failure(fmt::format("there is no template for {}", EnumName(type)));
+    player.RunFrame();
+}
+
 void Start(Player& player) {
     if (!GameUIManager::Instance)
         throw Failure("no battle is running");

@@ -14,6 +14,8 @@ namespace kestrune::playtest::Battle {
 void Open(Command& command, Player& player);
 // `build ROW COL TRAP [DIRECTION] [TIER]`: buys the trap and puts it on the tile through the map.
 void Build(Command& command, Player& player);
+// `spawn ROW COL UNIT`: a unit of that kind on the tile, on the first route, as a summons puts it there.
+void Spawn(Command& command, Player& player);
 // `start`: what the start button does.
 void Start(Player& player);
 

@@ -59,7 +59,7 @@ void Script::Run(Command& command) {
         {"focus", &Script::Focus},      {"resize", &Script::Resize},     {"monkey", &Script::Monkey},
         {"scene", &Script::Scene},      {"expect", &Script::Expect},     {"until", &Script::Until},
         {"state", &Script::PrintState}, {"shot", &Script::Shot},         {"battle", &Script::OpenBattle},
-        {"build", &Script::Build},      {"start", &Script::StartBattle},
+        {"build", &Script::Build},      {"start", &Script::StartBattle}, {"spawn", &Script::Spawn},
     };
     const auto* verb = verbs.Find(command.Word());
     if (!verb)
@@ -167,6 +167,10 @@ void Script::OpenBattle(Command& command) {
 
 void Script::Build(Command& command) {
     Battle::Build(command, _player);
+}
+
+void Script::Spawn(Command& command) {
+    Battle::Spawn(command, _player);
 }
 
 void Script::StartBattle(Command&) {

@@ -40,6 +40,7 @@ private:
     void Shot(Command& command);
     void OpenBattle(Command& command);
     void Build(Command& command);
+    void Spawn(Command& command);
     void StartBattle(Command& command);
 
     Player& _player;
