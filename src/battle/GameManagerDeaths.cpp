@@ -68,7 +68,8 @@ void GameManager::EndKillStreak() {
     if (streak >= KillStreakRewardMinimum) {
         const float s = static_cast<float>(streak);
         const int bonus = std::min(KillStreakBonusCap, static_cast<int>(s * 5.0f * (1.0f + 0.01f * s)));
-        _earnedEXP += bonus;
+        // Shown at once rather than at the next kill, which may never come.
+        SetEXP(_earnedEXP + bonus);
         SetGold(_gold + streak);
         if (_uiManager)
             _uiManager->ShowMessage(

@@ -151,7 +151,7 @@ Routine GameManager::Coroutine_ShowVictory() {
     }
     co_await Wait(VictoryDelay);
 
-    _earnedEXP += BaseEXP();
+    SetEXP(_earnedEXP + BaseEXP());
     const StageData* const stage = UserProfile::SelectedStageData;
     const StageClearInfo* const record = stage ? ClearRecord(*stage) : nullptr;
     const int lastEXP = record ? record->MaxEXP : 0;
@@ -175,7 +175,7 @@ void GameManager::EndBattleAtZeroLife() {
     if (_isVictory)
         return;
     _isVictory = true;
-    _earnedEXP += BaseEXP();
+    SetEXP(_earnedEXP + BaseEXP());
     const StageData* const stage = UserProfile::SelectedStageData;
     const StageClearInfo* const record = stage ? ClearRecord(*stage) : nullptr;
     const int lastEXP = record ? record->MaxEndlessEXP : 0;
