@@ -149,11 +149,13 @@ void BattleFrame(benchmark::State& state) {
     const int walkerCount = static_cast<int>(state.range(0));
     SpawnManager& spawner = *battle->GetSpawnManager();
     int spawned = 0;
+    int arrived = 0;
     const auto refill = [&] {
         while (battle->AliveEnemyUnitCount < walkerCount) {
             spawner.SpawnUnit(WalkerKinds[spawned % WalkerKinds.size()], spawned % RouteCount);
             ++spawned;
         }
+        arrived += EnoughLife - battle->Life();
         battle->SetLife(EnoughLife);
     };
     // Into the steady state, where the crowd is spread over the maze.
@@ -161,11 +163,15 @@ void BattleFrame(benchmark::State& state) {
         refill();
         engine.RunFrame(1.0f / 60.0f);
     }
+    spawned = 0;
+    arrived = 0;
     for ([[maybe_unused]] auto iteration : state) {
         refill();
         engine.RunFrame(1.0f / 60.0f);
     }
+    // Those that came in the place of the dead and of those that reached a portal.
     state.counters["spawned"] = {static_cast<double>(spawned), benchmark::Counter::kAvgIterations};
+    state.counters["arrived"] = {static_cast<double>(arrived), benchmark::Counter::kAvgIterations};
     UserProfile::SelectedStageData = nullptr;
 }
 BENCHMARK(BattleFrame)->Arg(500)->Arg(125)->Unit(benchmark::kMillisecond);
