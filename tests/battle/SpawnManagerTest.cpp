@@ -1,5 +1,6 @@
 #include "BattleScene.h"
 
+#include "engine/sound/Sound.h"
 #include "map/paths/PathWisp.h"
 #include "platform/base/Log.h"
 
@@ -120,6 +121,29 @@ TEST_F(Spawner, AnnouncesEachWaveAndLetsThePlayerCallItEarly) {
 
     // Without a countdown to cut short, a call does nothing.
     EXPECT_FALSE(manager->NextWave());
+}
+
+TEST_F(Spawner, AnnouncesABossKnightOnlyWhenItsGroupListsItsRoutes) {
+    game.WriteAsset("Prefab/Units/Unit_Boss_Knight.json",
+                    R"({"extends": "Prefab/Units/TestUnit", "components": {"Unit": {"_type": "Boss_Knight",
+                        "_moveSpeed": 0}}})");
+    struct Case {
+        std::string_view group;
+        bool isAnnounced;
+    };
+    const Case cases[] = {
+        {R"({"types": [29], "routes": [1]})", true},
+        {R"({"types": [29], "route": 1})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        Play(fmt::format(R"({{"waves": [{{"spawn": [{}]}}]}})", c.group));
+        StepFor(0.5f);
+        ASSERT_EQ(UnitCount(), 1);
+        EXPECT_EQ(Units()[0]->_route, 1);
+        EXPECT_EQ(hud->Messages().back().text == "A boss is coming!", c.isAnnounced);
+        EXPECT_EQ(Sound::PlayingMusic() == "BossBGM", c.isAnnounced);
+    }
 }
 
 TEST_F(Spawner, CountsOnlyTheUnitsItMade) {
