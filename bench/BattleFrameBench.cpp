@@ -89,8 +89,8 @@ std::optional<Direction> OpenSide(const Field& field, int row, int col) {
     return std::nullopt;
 }
 
-// Traps spread over the maze, on floor and on walls beside it, in a fixed order.
-void InstallTraps(Field& field) {
+// Traps spread over the maze, on floor and on walls beside it, in a fixed order; answers how many.
+int InstallTraps(Field& field) {
     int installed = 0;
     for (int i = 0; installed < TrapCount && i < field.Width() * field.Height() * 7; ++i) {
         // Steps through the cells in a scattered but repeatable order.
@@ -110,6 +110,7 @@ void InstallTraps(Field& field) {
         }
         installed += trap ? 1 : 0;
     }
+    return installed;
 }
 
 // One whole frame of a battle without drawing: the units walk the maze, the traps fire at them, the effects
@@ -143,7 +144,10 @@ void BattleFrame(benchmark::State& state) {
     EffectManager::Instance->SetParticleLevel(EffectManager::ParticleLevel_High);
     constexpr int EnoughLife = 1 << 30;
     battle->SetLife(EnoughLife);
-    InstallTraps(*battle->GetField());
+    if (InstallTraps(*battle->GetField()) < TrapCount) {
+        state.SkipWithError("the maze has no room for every trap");
+        return;
+    }
     battle->NextWave();
 
     const int walkerCount = static_cast<int>(state.range(0));
