@@ -70,8 +70,6 @@ void GameManager::Describe(Fields& fields) {
     fields.Add("_liquid", _liquid);
 }
 
-void GameManager::Wake() {}
-
 void GameManager::Start() {
     Instance = this;
     OptionManager::Init();
@@ -85,7 +83,8 @@ void GameManager::Start() {
     // A stage's level or wave file that does not hold what it should is told and the battle left, for the
     // map may be a player's own.
     try {
-        _isSetUp = SetUpBattle();
+        SetUpBattle();
+        _isSetUp = true;
     } catch (const DataError& error) {
         Log::Error(error.what());
         LeaveForStageMap();
@@ -107,7 +106,7 @@ void GameManager::LeaveForStageMap() {
     World::LoadScene("Stage");
 }
 
-bool GameManager::SetUpBattle() {
+void GameManager::SetUpBattle() {
     const StageData* const stage = UserProfile::SelectedStageData;
     Sound::PlayMusic("SetupBGM");
     BuildMap();
@@ -139,7 +138,6 @@ bool GameManager::SetUpBattle() {
     Trap::LastActivateTime = 0.0f;
     Unit::LastActivateTime = 0.0f;
     Application::SetSleepTimeout(SleepTimeout::NeverSleep);
-    return true;
 }
 
 void GameManager::BuildMap() {

@@ -45,7 +45,6 @@ public:
     ~GameManager() override;
 
     void Describe(Fields& fields) override;
-    void Wake() override;
     // The battle's set-up.
     void Start() override;
     void Update() override;
@@ -129,8 +128,8 @@ public:
     void ToggleHealthBarVisibility();
 
 private:
-    // False when the scene has no stage to play; it then leaves for the stage map.
-    bool SetUpBattle();
+    // Throws a DataError for a stage whose level or wave file is broken.
+    void SetUpBattle();
     void LeaveForStageMap();
     void BuildMap();
     void SetUpLava();
