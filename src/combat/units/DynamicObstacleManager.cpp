@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <span>
+#include <tuple>
 
 namespace kestrune {
 namespace {
@@ -18,8 +21,9 @@ constexpr float MinimumRoom = 0.1f;
 constexpr float HalfTile = GameConstants::TileWidth * 0.5f;
 // Points closer than this count as the same when the separation is summed.
 constexpr float MinimumSeparationSpan = 0.05f;
-// The neighbourhood of the separation: the unit's cell and the 8 around it.
-constexpr int NeighbourCellSquaredDistance = 2;
+// The neighbourhood of the separation: the unit's cell and the 8 around it, those whose row and column
+// differ by at most this.
+constexpr int NeighbourCellReach = 1;
 
 int RowAt(float y) {
     return static_cast<int>(y / GameConstants::TileHeight);
@@ -164,20 +168,47 @@ void DynamicObstacleManager::ClearUnitPosition() {
     _unitAddTable = 1 - _unitAddTable;
     _unitReadTable = 1 - _unitReadTable;
     _unitPositionIndex.at(static_cast<size_t>(_unitAddTable)) = 0;
+    SortReadTable();
+}
+
+void DynamicObstacleManager::SortReadTable() {
+    const auto& table = _unitPositionInfos.at(static_cast<size_t>(_unitReadTable));
+    _readOrderCount = _unitPositionIndex.at(static_cast<size_t>(_unitReadTable));
+    const auto order = std::span(_readOrder).first(static_cast<size_t>(_readOrderCount));
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [&table](int i) {
+        const UnitPositionInfo& entry = table[static_cast<size_t>(i)];
+        return std::tuple(entry.Row, entry.Col, i);
+    });
 }
 
 Vector2 DynamicObstacleManager::CalcSeparation(float x, float y) {
     const int row = RowAt(y);
     const int col = ColAt(x);
     const auto& table = _unitPositionInfos.at(static_cast<size_t>(_unitReadTable));
-    const int count = _unitPositionIndex.at(static_cast<size_t>(_unitReadTable));
-    Vector2 sum;
-    for (int i = 0; i < count; ++i) {
+    const auto order = std::span(_readOrder).first(static_cast<size_t>(_readOrderCount));
+    const auto cellOf = [&table](int i) {
         const UnitPositionInfo& entry = table[static_cast<size_t>(i)];
-        const int rowOffset = entry.Row - row;
-        const int colOffset = entry.Col - col;
-        if (rowOffset * rowOffset + colOffset * colOffset > NeighbourCellSquaredDistance)
-            continue;
+        return std::pair(entry.Row, entry.Col);
+    };
+
+    // The entries of the unit's cell and the 8 around it, taken back to table order, since the sum below
+    // must not depend on how they were found.
+    std::array<int, PositionTableSize> nearby{};
+    size_t nearbyCount = 0;
+    for (int r = row - NeighbourCellReach; r <= row + NeighbourCellReach; ++r) {
+        const auto first =
+            std::ranges::lower_bound(order, std::pair(r, col - NeighbourCellReach), {}, cellOf);
+        const auto last = std::ranges::upper_bound(order, std::pair(r, col + NeighbourCellReach), {}, cellOf);
+        for (auto i = first; i != last; ++i)
+            nearby[nearbyCount++] = *i;
+    }
+    const auto neighbours = std::span(nearby).first(nearbyCount);
+    std::ranges::sort(neighbours);
+
+    Vector2 sum;
+    for (const int i : neighbours) {
+        const UnitPositionInfo& entry = table[static_cast<size_t>(i)];
         const float dx = entry.X - x;
         const float dy = entry.Y - y;
         if (std::abs(dx) < GameConstants::SeperationRadius &&
@@ -193,6 +224,7 @@ void DynamicObstacleManager::Clear() {
     _unitAddTable = 0;
     _unitReadTable = 1;
     _unitPositionIndex = {0, 0};
+    _readOrderCount = 0;
     ObstacleGroups.clear();
     Obstacles.clear();
 }

@@ -2,7 +2,13 @@
 
 #include "combat/units/UnitScene.h"
 
+#include "engine/math/Random.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace kestrune {
 namespace {
@@ -84,6 +90,45 @@ TEST_F(DynamicObstacles, APositionTableKeepsTheFirst512EntriesOfAFrame) {
     Manager::ClearUnitPosition();
     ExpectNear(Manager::CalcSeparation(1.0f, 1.0f), {});
     ExpectNear(Manager::CalcSeparation(3.0f, 1.95f), {0.0f, 1.0f});
+}
+
+// The whole table walked in order, as the separation is defined.
+Vector2 SeparationByWalkingEveryEntry(const std::vector<Vector2>& entries, Vector2 at) {
+    const auto cell = [](Vector2 point) {
+        return std::pair(static_cast<int>(point.y / 0.24f), static_cast<int>(point.x / 0.24f));
+    };
+    const auto [row, col] = cell(at);
+    Vector2 sum;
+    for (const Vector2 entry : entries) {
+        const auto [entryRow, entryCol] = cell(entry);
+        if ((entryRow - row) * (entryRow - row) + (entryCol - col) * (entryCol - col) > 2)
+            continue;
+        const float dx = entry.x - at.x;
+        const float dy = entry.y - at.y;
+        if (std::abs(dx) < 0.15f && std::abs(dy) < 0.15f) {
+            const float span = std::max(std::abs(dx) + std::abs(dy), 0.05f);
+            sum += Vector2{dx / span, dy / span};
+        }
+    }
+    return sum.Normalized();
+}
+
+TEST_F(DynamicObstacles, SeparationOfACrowdIsTheSumOverTheWholeTableToTheLastBit) {
+    RandomGenerator random(17);
+    std::vector<Vector2> entries;
+    // A dense crowd over a few cells, some of it left of and below the map.
+    for (int i = 0; i < 400; ++i)
+        entries.push_back({random.Range(-0.3f, 1.2f), random.Range(-0.3f, 0.9f)});
+    for (const Vector2 entry : entries)
+        Manager::AddUnitPosition(0.06f, entry.x, entry.y);
+    Manager::ClearUnitPosition();
+    for (int i = 0; i < 200; ++i) {
+        const Vector2 at{random.Range(-0.3f, 1.2f), random.Range(-0.3f, 0.9f)};
+        const Vector2 expected = SeparationByWalkingEveryEntry(entries, at);
+        const Vector2 actual = Manager::CalcSeparation(at.x, at.y);
+        EXPECT_EQ(actual.x, expected.x) << at.x << ", " << at.y;
+        EXPECT_EQ(actual.y, expected.y) << at.x << ", " << at.y;
+    }
 }
 
 class ObstacleRoom : public UnitScene {};
