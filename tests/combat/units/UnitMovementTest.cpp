@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace kestrune {
@@ -143,6 +144,36 @@ TEST_F(UnitRoute, ACrowdFlowsRoundACornerToThePortalWithoutDyingInTheWalls) {
     for (size_t i = 0; i < crowd.size(); ++i) {
         EXPECT_FALSE(crowd[i]) << "unit " << i << " is still on its way";
         EXPECT_LT(Distance(lastSeen[i], exit), 0.2f) << "unit " << i << " ended elsewhere";
+    }
+}
+
+TEST_F(UnitRoute, AWalkerSwervesRoundAFightingGroupAwayFromItsMiddle) {
+    Build({"0000000000", "0000000000", "A000000007", "0000000000", "0000000000"});
+    struct Case {
+        const char* name;
+        // Where the group stands across the walker's way; nothing stands there without one.
+        std::optional<float> offset;
+        // The side the walker passes on: +1 above its way, -1 below, 0 straight on.
+        int side;
+    };
+    for (const Case test :
+         {Case{"GroupBelow", -0.02f, 1}, Case{"GroupAbove", 0.02f, -1}, Case{"NoGroup", {}, 0}}) {
+        SCOPED_TRACE(test.name);
+        DynamicObstacleManager::Clear();
+        const Vector2 group = At(2, 5) + Vector2{0.0f, test.offset.value_or(0.0f)};
+        if (test.offset)
+            DynamicObstacleManager::AddObstacle(group);
+        const Ref<Unit> walker = &Spawn(At(2, 1));
+        while (walker && walker->X() < group.x)
+            Step();
+        ASSERT_TRUE(walker);
+        const float across = walker->Y() - At(2, 1).y;
+        if (test.side == 0)
+            EXPECT_NEAR(across, 0.0f, 1e-3f);
+        else
+            EXPECT_GT(across * static_cast<float>(test.side), 0.03f);
+        walker->Owner().Destroy();
+        Step();
     }
 }
 

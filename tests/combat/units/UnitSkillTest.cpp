@@ -65,5 +65,32 @@ TEST_F(UnitSkills, AReadySpecialSkillWithoutATargetIsUsedAtOnceAndABasicOneNever
     EXPECT_EQ(idler.BasicSkill1()._cooldownTimer, 0.0f);
 }
 
+TEST_F(UnitSkills, AGuardChasesOnlyOpponentsNearItsPostUnlessItIsANecromancer) {
+    struct Case {
+        const char* type;
+        bool chases;
+    };
+    for (const Case test : {Case{"Peasant", false}, Case{"Necromancer", true}}) {
+        SCOPED_TRACE(test.type);
+        const Vector2 post = At(0, 3);
+        // Within sight of the guard, but farther than a tile from its post.
+        const Ref<Unit> opponent = &Spawn(post + Vector2{0.28f, 0.0f}, R"("_moveSpeed": 0, "_maxHP": 100)");
+        const Ref<Unit> guard = &SpawnPlayerUnit(
+            post, std::string(R"("_availableBasicSkill": 1, "_type": ")") + test.type + "\"");
+        StepFor(1.5f);
+        ASSERT_TRUE(guard && opponent);
+        if (test.chases) {
+            EXPECT_LT(Distance(guard->Position(), opponent->Position()), 0.13f);
+            EXPECT_LT(opponent->HP(), 100.0f);
+        } else {
+            EXPECT_LT(Distance(guard->Position(), post), 0.01f);
+            EXPECT_EQ(opponent->HP(), 100.0f);
+        }
+        guard->Owner().Destroy();
+        opponent->Owner().Destroy();
+        Step();
+    }
+}
+
 } // namespace
 } // namespace kestrune
