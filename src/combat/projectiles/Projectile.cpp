@@ -60,8 +60,11 @@ void Projectile::Init(Vector2 position, Vector2 direction, Collider* ignoreColli
     _direction = direction.Normalized();
     _isEnded = false;
 
-    const float speed = _acceleration != 0.0f ? _startingSpeed : _moveSpeed;
-    _currentSpeed = _startingSpeed;
+    float speed = _moveSpeed;
+    if (_acceleration != 0.0f) {
+        _currentSpeed = _startingSpeed;
+        speed = _startingSpeed;
+    }
     if (Body* const body = _body.Get()) {
         body->WakeUp();
         body->SetVelocity(_direction * speed);
@@ -96,7 +99,8 @@ uint32_t Projectile::HitMask() const {
                GameConstants::MineCartLayer;
         break;
     default:
-        return 0;
+        // No units at all, but walls still stop it.
+        break;
     }
     if (!_shouldBounceOffWalls)
         mask |= GameConstants::WallLayer;

@@ -7,6 +7,9 @@
 #include "combat/units/Unit.h"
 #include "core/GameConstants.h"
 #include "core/data/DataManager.h"
+#include "core/types/TrapTypes.h"
+#include "engine/data/Enum.h"
+#include "engine/data/Resources.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Pool.h"
@@ -124,6 +127,8 @@ TEST_F(Projectiles, WallsEndThemUnlessIgnoredOrBouncedOff) {
         {"", false, false},
         {"", true, true},
         {R"("_shouldBounceOffWalls": true)", false, true},
+        // A shot that can hit no unit is still stopped by walls.
+        {R"("_targetType": "Count")", false, false},
     };
     for (const auto& each : cases) {
         Ref<Projectile> shot = &Launch({1.6f, LowRow}, Right, each.fields, "Projectile",
@@ -388,6 +393,51 @@ TEST_F(Projectiles, PooledFlamesAndPoisonStartFromTheirTemplateEachLaunch) {
     EXPECT_EQ(relaunched.Acceleration(), -4.0f);
     EXPECT_EQ(relaunched.CurrentSpeed(), 2.0f);
     EXPECT_EQ(relaunched._sprite->Scale().x, 1.0f);
+}
+
+// How a kind's object goes away rests on its template alone: the launchers of flames and poison take them
+// from the pool, and a harpoon or boulder that did not pierce would end at its first hit.
+TEST(ProjectileTemplates, CarryTheirKindsClassAndHowTheyAreMade) {
+    const TestGame game(
+        [](EngineSettings& settings) { settings.assetFolders = {settings.assetFolders.back()}; });
+    const struct {
+        ProjectileType type;
+        std::string_view kind;
+        bool pooled;
+        bool pierces;
+    } cases[]{
+        {ProjectileType::BoltSmall, "Projectile_Bolt", false, false},
+        {ProjectileType::Dart, "Projectile_Dart", false, false},
+        {ProjectileType::Flame, "Projectile_Flame", true, false},
+        {ProjectileType::Necroball, "Projectile", false, false},
+        {ProjectileType::Boulder, "Projectile_Boulder", false, true},
+        {ProjectileType::Harpoon, "Projectile_Harpoon", false, true},
+        {ProjectileType::FlameSpread, "Projectile_FlameSpread", true, false},
+        {ProjectileType::Poison, "Projectile_Poison", true, false},
+        {ProjectileType::Firebat, "Projectile_Firebat", false, false},
+    };
+    static_assert(std::size(cases) == ToIndex(ProjectileType::Count));
+    for (const auto& each : cases) {
+        const std::string name = "Prefab/Projectile_" + std::string(EnumName(each.type));
+        const Json file = Resources::ReadJson(name);
+        const Json* const components = file.Find("components");
+        ASSERT_TRUE(components && components->AsMembers()) << name;
+        int kinds = 0;
+        for (const auto& [key, value] : *components->AsMembers())
+            kinds += key.starts_with("Projectile") ? 1 : 0;
+        EXPECT_EQ(kinds, 1) << name;
+        const Json* const projectile = components->Find(each.kind);
+        ASSERT_TRUE(projectile) << name;
+        const auto flag = [&](std::string_view field) {
+            const Json* const value = projectile->Find(field);
+            return value && value->AsBool() && *value->AsBool();
+        };
+        EXPECT_EQ(flag("_usingObjectPool"), each.pooled) << name;
+        if (each.pierces) {
+            EXPECT_TRUE(flag("_piercesUnits")) << name;
+        }
+        EXPECT_TRUE(components->Find("Body")) << name;
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
+#include "combat/units/UnitSkillInfo.h"
 #include "core/GameConstants.h"
+#include "core/types/TrapTypes.h"
 #include "engine/animation/ClipLibrary.h"
+#include "engine/data/Enum.h"
 #include "engine/data/Resources.h"
 #include "engine/drawing/Atlas.h"
 #include "game/TestGame.h"
@@ -96,6 +99,88 @@ TEST(UnitTemplates, EveryGorePrefixHasItsPieces) {
         for (int piece = 1; piece <= (isBig ? 4 : 3); ++piece)
             EXPECT_TRUE(Atlas::Find(*prefix->AsString() + std::to_string(piece))) << name << " " << piece;
     }
+}
+
+// A member of an enumeration as a template writes it, by number or by name; none for `Count` or beyond.
+template <class E>
+std::optional<E> ReadMember(const Json& value) {
+    if (value.IsNumber()) {
+        const double number = value.Number();
+        if (number < 0.0 || number >= static_cast<double>(ToIndex(E::Count)))
+            return std::nullopt;
+        return static_cast<E>(static_cast<int>(number));
+    }
+    const std::optional<E> member = value.AsString() ? ParseEnum<E>(*value.AsString()) : std::nullopt;
+    return member == E::Count ? std::nullopt : member;
+}
+
+size_t Length(const Json& skill, std::string_view list) {
+    const Json* const values = skill.Find(list);
+    return values && values->AsItems() ? values->AsItems()->size() : 0;
+}
+
+// The effects read their parameters by position, so a skill without them breaks only when it is used.
+TEST(UnitTemplates, EverySkillCarriesTheParametersOfItsEffect) {
+    const TestGame game(
+        [](EngineSettings& settings) { settings.assetFolders = {settings.assetFolders.back()}; });
+    using Effect = SkillEffectFunctionType;
+    struct Needs {
+        size_t ints = 0;
+        size_t floats = 0;
+        // The number of members of the kind that IntValues[0] names.
+        size_t kinds = 0;
+    };
+    const auto needsOf = [](Effect effect) -> Needs {
+        switch (effect) {
+        case Effect::ShotProjectile:
+            return {.ints = 1, .kinds = ToIndex(ProjectileType::Count)};
+        case Effect::Summon:
+        case Effect::SummonWithCorpse:
+            return {.ints = 1, .kinds = ToIndex(UnitType::Count)};
+        case Effect::Buff:
+            return {.ints = 1, .floats = 3, .kinds = ToIndex(BuffType::Count)};
+        case Effect::Kick:
+            return {.floats = 2};
+        case Effect::EMPShockwave:
+            return {.floats = 1};
+        case Effect::SummonAndKick:
+            return {.ints = 1, .floats = 2, .kinds = ToIndex(UnitType::Count)};
+        default:
+            return {};
+        }
+    };
+    int skills = 0;
+    for (const std::string& name : Resources::List("Prefab/Units")) {
+        if (name.find("/Unit_") == std::string::npos)
+            continue;
+        for (const auto& [count, names] :
+             {std::pair{"_availableBasicSkill", std::array{"_basicSkill1", "_basicSkill2"}},
+              std::pair{"_availableSpecialSkill", std::array{"_specialSkill1", "_specialSkill2"}}}) {
+            for (int index = 0; index < Count(name, count); ++index) {
+                const std::string where = name + " " + names.at(static_cast<size_t>(index));
+                const std::optional<Json> skill =
+                    FindInherited(name, "Unit", names.at(static_cast<size_t>(index)));
+                ASSERT_TRUE(skill) << where;
+                ++skills;
+                if (const Json* search = skill->Find("TargetFindFunctionType")) {
+                    EXPECT_TRUE(ReadMember<SkillTargetFindFunctionType>(*search)) << where;
+                }
+                std::optional<Effect> effect = Effect::PhysicalDamage;
+                if (const Json* written = skill->Find("EffectFunctionType"))
+                    effect = ReadMember<Effect>(*written);
+                ASSERT_TRUE(effect) << where;
+                const Needs needs = needsOf(*effect);
+                EXPECT_GE(Length(*skill, "IntValues"), needs.ints) << where;
+                EXPECT_GE(Length(*skill, "FloatValues"), needs.floats) << where;
+                if (needs.kinds > 0 && Length(*skill, "IntValues") > 0) {
+                    const double kind = skill->Find("IntValues")->AsItems()->front().Number();
+                    EXPECT_GE(kind, 0.0) << where;
+                    EXPECT_LT(kind, static_cast<double>(needs.kinds)) << where;
+                }
+            }
+        }
+    }
+    EXPECT_GE(skills, 13);
 }
 
 } // namespace
