@@ -75,6 +75,38 @@ TEST_F(UnitDeath, PaysForEnemiesTakesLivesForPortalsAndCountsTheLiving) {
     }
 }
 
+TEST_F(UnitDeath, AUnitKilledInTheBattlePaysByTheSourcesThatHurtItAndMoreWhenGolden) {
+    struct Case {
+        const char* name;
+        std::vector<int> sources;
+        bool isGolden;
+        int combo;
+    };
+    const Case cases[] = {
+        {"OneTrap", {3}, false, 1},
+        {"ThreeTraps", {3, 4, 3, 5}, false, 3},
+        {"ManySourcesCountFive", {1, 2, 3, 4, 1002, 2003, 5000}, false, 5},
+        {"Golden", {3}, true, 1},
+    };
+    const int gold = Gold(UnitType::Peasant);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Unit& unit = *Field::Instance->SpawnUnit(UnitType::Peasant, 0);
+        Step(2);
+        if (c.isGolden)
+            unit.AddBuff(Buff(unit, BuffType::Midas, 10.0f, 0));
+        const int goldBefore = manager->Gold();
+        const int expBefore = manager->EXP();
+        for (const int source : c.sources)
+            unit.Damage(0.1f, AttackType::Explosive, DamageType::Once, source);
+        ASSERT_FALSE(unit.IsDead());
+        unit.Damage(100.0f, AttackType::Explosive, DamageType::Once, c.sources.back());
+        EXPECT_EQ(manager->EXP() - expBefore, c.combo * Exp(UnitType::Peasant));
+        EXPECT_EQ(manager->Gold() - goldBefore, gold + (c.isGolden ? GameConstants::MidasGoldBonus : 0));
+        Step(2);
+    }
+}
+
 TEST_F(UnitDeath, RoundsTheGoldUnderTheNilRune) {
     UserProfile::StageProfile()->_difficultyState[DifficultyType::Nil] = true;
     SetUp();
