@@ -29,6 +29,7 @@ void Projectile::Describe(Fields& fields) {
     fields.Add("_moveSpeed", _moveSpeed);
     fields.Add("_acceleration", _acceleration);
     fields.Add("_startingSpeed", _startingSpeed);
+    fields.Add("_currentSpeed", _currentSpeed);
     fields.Add("_lifeTime", _lifeTime);
     fields.Add("_damage", _damage);
     fields.Add("_knockbackAmount", _knockbackAmount);

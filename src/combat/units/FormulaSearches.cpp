@@ -77,6 +77,7 @@ Formula::Targets AllInRange(Unit& unit, float minRange, float maxRange, SideType
         if (side == SideType::Player && collider->IsUsedByEffector())
             continue;
         HittableObject* const candidate = collider->Owner().GetInParents<HittableObject>();
+        // An object with several colliders is one target, and an effect must not strike it twice.
         if (!candidate || candidate->IsDead() || Contains(targets, candidate))
             continue;
         if (const auto* const other = dynamic_cast<const Unit*>(candidate)) {
