@@ -196,6 +196,21 @@ TEST_F(UnitDamage, KnockbackIsCappedAndEndsWhenTheBodyRests) {
     EXPECT_EQ(pushed.LastKnockbackVelocity(), 0.0f);
 }
 
+TEST_F(UnitDamage, AnUpwardPushLiftsTheUnitUntilGravityBringsItDown) {
+    Unit& unit = Ready(SpawnPlayerUnit(At(0, 3)));
+    // 0.5 x 2 / a mass of 1: the unit leaves the ground at 1 unit a second.
+    unit.Knockback({}, 0.0f, 2.0f);
+    StepFor(0.05f);
+    EXPECT_NEAR(unit.Height(), 0.0375f, 0.01f);
+    // Drawn larger while aloft.
+    EXPECT_NEAR(unit._sprite->Scale().x, 1.0f + unit.Height(), 1e-5f);
+    EXPECT_EQ(unit.State(), State::Knockback);
+    StepFor(0.5f);
+    EXPECT_EQ(unit.Height(), 0.0f);
+    EXPECT_EQ(unit._sprite->Scale().x, 1.0f);
+    EXPECT_EQ(unit.State(), State::Idle);
+}
+
 TEST_F(UnitDamage, AUnitOverAHoleSinksShrinksAndFalls) {
     Unit& unit = Ready(Spawn(At(0, 2)));
     EXPECT_EQ(unit.Height(), 0.0f);
