@@ -17,6 +17,7 @@
 #include <iostream>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace kestrune {
@@ -219,6 +220,26 @@ TEST_F(SkillSearch, DamagedAlliesAreThoseBelowTheirMaximum) {
     Formula::DoSkillEffect(heal.EffectFunctionType, {&hurt}, healer.Position(), healer, heal);
     EXPECT_EQ(hurt.HP(), hurt.MaxHP());
     EXPECT_TRUE(Find(Search::DamagedAllyInRange, healer, 0.5f).empty());
+}
+
+// The current target is answered whatever its state or side, only by its distance, both ends included.
+TEST_F(SkillSearch, CurrentTargetKeepsOnlyItsDistanceBand) {
+    Unit& self = Spawn({2.0f, Row}, SideType::Enemy);
+    Unit& target = Spawn({2.0f, Row - 0.3f}, SideType::Player);
+    Settle();
+    for (int frame = 0; frame < 12 && !self.TargetUnit(); ++frame)
+        _game.RunFrames();
+    ASSERT_EQ(self.TargetUnit(), &target);
+    target.Damage(1000.0f, AttackType::Physical, DamageType::Once, -1);
+    ASSERT_TRUE(target.IsDead());
+
+    const float distance = Distance(target.Position(), self.Position());
+    const auto current = [&](float minRange, float maxRange) {
+        return Formula::FindTargetList(Search::CurrentTarget, self, minRange, maxRange, SideType::Enemy, 0);
+    };
+    EXPECT_EQ(current(distance, distance), Formula::Targets{&target});
+    EXPECT_TRUE(current(std::nextafter(distance, 1.0f), 1.0f).empty());
+    EXPECT_TRUE(current(0.0f, std::nextafter(distance, 0.0f)).empty());
 }
 
 TEST_F(SkillSearch, NoTargetAnswersOneEmptyEntry) {
