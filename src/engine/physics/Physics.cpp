@@ -3,6 +3,7 @@
 #include "engine/physics/Simulation.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrune::Physics {
 namespace {
@@ -14,13 +15,18 @@ enum class AtStart { Hit, Ignore };
 
 // The answer holds until the next query.
 const std::vector<Collider*>& FindOverlaps(const Shape& shape, uint32_t layers) {
+    // Sorted with their serials beside them, which spares a visit to each collider per comparison.
+    static std::vector<std::pair<uint64_t, Collider*>> bySerial;
     static std::vector<Collider*> found;
-    found.clear();
+    bySerial.clear();
     Simulation::Get().Grid().Search(shape, {}, layers, [&shape](Collider& collider, const Shape& other) {
         if (Overlap(shape, other))
-            found.push_back(&collider);
+            bySerial.emplace_back(collider.Serial(), &collider);
     });
-    std::ranges::sort(found, {}, [](const Collider* collider) { return collider->Serial(); });
+    std::ranges::sort(bySerial, {}, &std::pair<uint64_t, Collider*>::first);
+    found.clear();
+    for (const auto& entry : bySerial)
+        found.push_back(entry.second);
     return found;
 }
 
