@@ -145,14 +145,10 @@ void Unit::CheckCheckpoint() {
 }
 
 void Unit::Update_Skill() {
-    const float elapsed = Time::Delta() * _attackSpeedMultiplier;
-    const auto countDown = [elapsed](UnitSkillInfo& skill) {
-        skill._cooldownTimer = std::clamp(skill._cooldownTimer - elapsed, 0.0f, skill.Cooldown);
-    };
     for (int i = 0; i < std::min(_availableBasicSkill, 2); ++i)
-        countDown(*_basicSkills.at(static_cast<size_t>(i)));
+        _basicSkills.at(static_cast<size_t>(i))->Update(_attackSpeedMultiplier);
     for (int i = 0; i < std::min(_availableSpecialSkill, 2); ++i)
-        countDown(*_specialSkills.at(static_cast<size_t>(i)));
+        _specialSkills.at(static_cast<size_t>(i))->Update(_attackSpeedMultiplier);
 }
 
 void Unit::SetState(UnitState state) {
