@@ -134,9 +134,10 @@ TEST_F(TrapRanges, TheIndicatorFollowsTheTrapMenu) {
     EXPECT_TRUE(other.RangeIndicator()->IsVisible());
 
     // Selling takes the indicator along; a barricade never has one.
+    const Ref<TrapRange> sold = indicator;
     field->RemoveTrap(3, 4);
     Step();
-    EXPECT_EQ(dart.RangeIndicator(), nullptr);
+    EXPECT_FALSE(sold);
     EXPECT_EQ(Install(TrapType::Barricade, 5, 5).RangeIndicator(), nullptr);
 }
 
