@@ -3,6 +3,9 @@
 #include "combat/traps/Trap_Spike.h"
 #include "combat/traps/Trap_Spring.h"
 #include "combat/traps/Trap_Tar.h"
+#include "engine/drawing/Sprite.h"
+
+#include <cmath>
 
 namespace kestrune {
 namespace {
@@ -60,6 +63,23 @@ TEST_F(AreaTraps, SpikesAlsoStabThePlayersUnitsAtHalfDamageAndTheCorpses) {
     Step(4);
     EXPECT_FLOAT_EQ(enemy.HP(), 100.0f - spike.DamageValue());
     EXPECT_FLOAT_EQ(own.HP(), ownHP - 0.5f * spike.DamageValue());
+}
+
+TEST_F(AreaTraps, TheSpikeLightPulsesAtEveryStabEvenWithNobodyLeftToStrike) {
+    Trap& spike = Install(TrapType::Spike, 3, 4);
+    const Sprite& light = *spike.Owner().Find("Light")->Get<Sprite>();
+    Animator& animator = *spike.GetAnimator();
+    spike.OnSkillAction(animator, *animator.FindClip("Attack"), 1);
+    EXPECT_FLOAT_EQ(light.Scale().x, 3.0f);
+    // It shrinks back in steps of 0.2 every 0.02 s and stays at 2.
+    Step(2);
+    const float shrinking = light.Scale().x;
+    EXPECT_LT(shrinking, 3.0f);
+    EXPECT_GT(shrinking, 2.0f);
+    EXPECT_NEAR(std::fmod(shrinking - 2.0f + 1e-4f, 0.2f), 0.0f, 1e-3f);
+    StepFor(0.3f);
+    EXPECT_FLOAT_EQ(light.Scale().x, 2.0f);
+    EXPECT_EQ(light.Scale().y, light.Scale().x);
 }
 
 TEST_F(AreaTraps, PushesAlongTheFacingAndHurtsOnlyWithAWallTwoTilesAhead) {

@@ -66,6 +66,43 @@ TEST_F(TrapCycle, AStunDuringTheAttackCallsItOffAndTheTrapFiresAgainWhenItEnds) 
     EXPECT_FLOAT_EQ(enemy.HP(), hp - spike.DamageValue());
 }
 
+// A spike that waits before its stab and fires only when told, so that nothing but a pending attack strikes.
+class TrapCycleByHand : public TrapScene {
+protected:
+    TrapCycleByHand() {
+        game.WriteAsset("Prefab/Traps/Trap_Spike.json", R"({"extends": "Prefab/TestTraps/Trap_Spike",
+            "components": {"Trap_Spike": {"_skillDelay": 0.3, "_useSkillAutomatically": false}}})");
+        BuildRoom();
+    }
+};
+
+TEST_F(TrapCycleByHand, ATierChangeWhileTheAttackWaitsForItsDelayCallsTheAttackOff) {
+    Trap& spike = Install(TrapType::Spike, 3, 4);
+    Unit& enemy = Enemy(3, 4);
+    Step(2);
+    const float hp = enemy.HP();
+    ASSERT_TRUE(spike.IsLoaded());
+    // Left alone, it never fires at the enemy on it.
+    StepFor(0.5f);
+    ASSERT_FLOAT_EQ(enemy.HP(), hp);
+
+    spike.UseSkill();
+    StepFor(0.1f);
+    spike.SetTier(1);
+    StepFor(0.6f);
+    EXPECT_FLOAT_EQ(enemy.HP(), hp);
+    EXPECT_EQ(ClipOf(spike), "Idle_1");
+    EXPECT_TRUE(spike.IsLoaded());
+    EXPECT_FALSE(spike.IsUsingSkill());
+
+    // Uninterrupted, the same attack lands after its delay.
+    spike.UseSkill();
+    StepFor(0.2f);
+    EXPECT_FLOAT_EQ(enemy.HP(), hp);
+    StepFor(0.3f);
+    EXPECT_FLOAT_EQ(enemy.HP(), hp - spike.DamageValue());
+}
+
 TEST_F(TrapCycle, ASecondBoostKeepsTheFirstMultiplierAndRestartsTheTime) {
     Trap& spike = Install(TrapType::Spike, 3, 4);
     spike.SetCooldownMultiplier(0.5f, 9.9f);
