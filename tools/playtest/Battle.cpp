@@ -3,6 +3,9 @@
 #include "battle/GameManager.h"
 #include "battle/waves/SpawnManager.h"
 #include "combat/traps/Trap.h"
+#include "combat/units/Buff.h"
+#include "combat/units/Unit.h"
+#include "core/GameConstants.h"
 #include "core/data/DataManager.h"
 #include "core/profile/UserProfile.h"
 #include "core/settings/OptionManager.h"
@@ -45,7 +48,18 @@ void Open(Command& command, Player& player) {
     DataManager::Init();
     UserProfile::Init();
     const std::string id = command.Word();
-    const StageData* const stage = DataManager::GetStageData(id);
+    // `@NAME` is a stage outside the tables, for scripts: Level/level_NAME with Wave/wave_NAME.
+    static StageData scripted;
+    const StageData* stage = nullptr;
+    if (id.starts_with('@')) {
+        scripted = {};
+        scripted.UniqueID = id;
+        scripted.Level = "level_" + id.substr(1);
+        scripted.Wave = "wave_" + id.substr(1);
+        stage = &scripted;
+    } else {
+        stage = DataManager::GetStageData(id);
+    }
     if (!stage)
         throw Failure(fmt::format("there is no stage \"{}\"", id));
     DifficultyState runes;
@@ -83,8 +97,37 @@ void Spawn(Command& command, Player& player) {
     const int row = static_cast<int>(command.Number());
     const int col = static_cast<int>(command.Number());
     const UnitType type = RequireEnum<UnitType>(command.Word(), "unit");
-    if (!battle.GetField()->SpawnUnit(type, Field::GetTilePosition(row, col), 0))
+    const Unit* const unit = battle.GetField()->SpawnUnit(type, Field::GetTilePosition(row, col), 0);
+    if (!unit)
         throw Failure(fmt::format("there is no template for {}", EnumName(type)));
+    // Counted as a summons is, so that its death leaves the count of the living right.
+    if (unit->Side() == SideType::Enemy && type != UnitType::Critter)
+        ++battle.AliveEnemyUnitCount;
+    player.RunFrame();
+}
+
+void AddBuff(Command& command, Player& player) {
+    RequireBattle();
+    const int row = static_cast<int>(command.Number());
+    const int col = static_cast<int>(command.Number());
+    const BuffType type = RequireEnum<BuffType>(command.Word(), "buff");
+    const float seconds = command.Number();
+    // The cold ones are tinted as the traps and consumables that give them tint them.
+    Vector3 colorFix;
+    if (type == BuffType::Frost)
+        colorFix = {0.0f, 0.15f, 0.3f};
+    else if (type == BuffType::Ice)
+        colorFix = {0.0f, 0.3f, 0.6f};
+    const Vector2 centre = Field::GetTilePosition(row, col);
+    int count = 0;
+    for (Unit* const unit : World::FindAll<Unit>()) {
+        if (unit->IsDead() || Distance(unit->Position(), centre) > GameConstants::TileWidth)
+            continue;
+        unit->AddBuff(Buff(*unit, type, seconds, colorFix, 0));
+        ++count;
+    }
+    if (count == 0)
+        throw Failure("no unit is near that tile");
     player.RunFrame();
 }
 

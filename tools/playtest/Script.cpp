@@ -60,6 +60,7 @@ void Script::Run(Command& command) {
         {"scene", &Script::Scene},      {"expect", &Script::Expect},     {"until", &Script::Until},
         {"state", &Script::PrintState}, {"shot", &Script::Shot},         {"battle", &Script::OpenBattle},
         {"build", &Script::Build},      {"start", &Script::StartBattle}, {"spawn", &Script::Spawn},
+        {"buff", &Script::AddBuff},
     };
     const auto* verb = verbs.Find(command.Word());
     if (!verb)
@@ -171,6 +172,10 @@ void Script::Build(Command& command) {
 
 void Script::Spawn(Command& command) {
     Battle::Spawn(command, _player);
+}
+
+void Script::AddBuff(Command& command) {
+    Battle::AddBuff(command, _player);
 }
 
 void Script::StartBattle(Command&) {

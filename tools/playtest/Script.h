@@ -41,6 +41,7 @@ private:
     void OpenBattle(Command& command);
     void Build(Command& command);
     void Spawn(Command& command);
+    void AddBuff(Command& command);
     void StartBattle(Command& command);
 
     Player& _player;
