@@ -1,6 +1,8 @@
 #include "TrapScene.h"
 #include "combat/traps/Trap_Barricade.h"
 #include "engine/drawing/Sprite.h"
+#include "engine/scene/World.h"
+#include "map/paths/PathWisp.h"
 #include "ui/hud/NotificationManager.h"
 #include "ui/hud/ObjectHPBar.h"
 
@@ -42,6 +44,28 @@ TEST_F(Barricade, CrushesTheUnitsOnItsTileButABossBreaksIt) {
     EXPECT_FALSE(broken);
     EXPECT_FALSE(IsBlocked(2, 6));
     EXPECT_EQ(field->GetTile(2, 6)->_installedTrap.Get(), nullptr);
+}
+
+TEST_F(Barricade, ShowsTheEnemiesNewWayAroundItUnlessABossBreaksIt) {
+    Build();
+    const std::vector<PathWisp*> wisps = World::FindAll<PathWisp>();
+    const auto& starts = field->GetRouteInfo(0).StartingPoints;
+    ASSERT_EQ(wisps.size(), starts.size());
+    const Tiles& path = wisps[0]->Path();
+    ASSERT_GT(path.size(), 2U);
+    EXPECT_EQ(path.front().Get(), starts[0].Get());
+    // It bends around the blocked cell of the straight way.
+    for (const Ref<Tile>& bend : path)
+        EXPECT_FALSE(bend->Row() == 3 && bend->Col() == 4);
+    for (PathWisp* const wisp : wisps)
+        wisp->Owner().Destroy();
+    Step();
+
+    Enemy(2, 6, R"("_type": "Boss_Robot")");
+    Step();
+    field->InstallTrap(2, 6, TrapType::Barricade, Direction::Down, false);
+    Step();
+    EXPECT_TRUE(World::FindAll<PathWisp>().empty());
 }
 
 TEST_F(Barricade, TakesTwoHitsAndBreaksAtTheThirdWithOneAlertExtended) {
