@@ -1,5 +1,6 @@
 #include "combat/traps/Trap_Barricade.h"
 #include "combat/traps/Trap_Tar.h"
+#include "core/GameConstants.h"
 #include "core/data/DataManager.h"
 #include "core/data/TrapData.h"
 #include "core/data/UpgradeData.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace kestrune {
@@ -59,14 +61,15 @@ TEST_F(TrapTemplates, EveryTierHasItsClipsWithTheEventsTheCycleNeeds) {
             const AnimationClip* const attack = animator->FindClip(Clip("Attack", tier));
             ASSERT_NE(attack, nullptr);
             EXPECT_EQ(attack->wrap, ClipWrap::Once);
-            EXPECT_FALSE(attack->events.empty());
+            // One event frame, where the effect lands once per attack.
+            EXPECT_EQ(attack->events.size(), 1U);
             if (!kind.loads)
                 continue;
             const AnimationClip* const load = animator->FindClip(Clip("Load", tier));
             ASSERT_NE(load, nullptr);
             EXPECT_EQ(load->wrap, ClipWrap::Once);
             // Only the harpoon listens to its reload clip, for the sound; any other would fire while loading.
-            EXPECT_EQ(!load->events.empty(), kind.type == TrapType::Harpoon);
+            EXPECT_EQ(load->events.size(), kind.type == TrapType::Harpoon ? 1U : 0U);
         }
         if (kind.type == TrapType::Harpoon) {
             EXPECT_TRUE(animator->HasClip("Pull"));
@@ -105,6 +108,32 @@ TEST_F(TrapTemplates, CooldownsLeaveRoomForFullMasteryAndEveryTier) {
     // The tar pit pulses before its slow wears off.
     const auto& tar = dynamic_cast<const Trap_Tar&>(Make(TrapType::Tar));
     EXPECT_LT(tar.Cooldown(), tar.Duration());
+}
+
+// Written for a trap facing down, at twice the size they take at the first frame: a wall trap's rectangles
+// start at the near edge of the tile below its own and reach down, a floor trap's keep to its own tile.
+TEST_F(TrapTemplates, RectanglesAreWrittenFacingDownAtDoubleSize) {
+    // A tile, at the templates' size.
+    constexpr float Tile = 2.0f * GameConstants::TileWidth;
+    const auto check = [](Vector2 leftTop, Vector2 rightBottom, bool onWall) {
+        EXPECT_LE(std::max(std::abs(leftTop.x), std::abs(rightBottom.x)), Tile / 2.0f);
+        if (onWall) {
+            EXPECT_FLOAT_EQ(std::max(leftTop.y, rightBottom.y), -Tile / 2.0f);
+            EXPECT_LE(std::min(leftTop.y, rightBottom.y), -Tile);
+        } else {
+            EXPECT_LE(std::max(std::abs(leftTop.y), std::abs(rightBottom.y)), Tile / 2.0f);
+            EXPECT_LT(std::min(leftTop.y, rightBottom.y), 0.0f);
+            EXPECT_GT(std::max(leftTop.y, rightBottom.y), 0.0f);
+        }
+    };
+    for (const TrapType type : {TrapType::Spike, TrapType::Push, TrapType::Spring, TrapType::Tar,
+                                TrapType::Dart, TrapType::Bolt, TrapType::Harpoon, TrapType::Inferno}) {
+        SCOPED_TRACE(EnumName(type));
+        const Trap& trap = Make(type);
+        const bool onWall = DataManager::GetTrapData(type)->InstallOnWall;
+        check(trap.RangeLeftTop(), trap.RangeRightBottom(), onWall);
+        check(trap._sightLeftTop, trap._sightRightBottom, onWall);
+    }
 }
 
 TEST_F(TrapTemplates, TheRangeFrameStartsHiddenAndTheHealthBarHasItsParts) {
