@@ -194,7 +194,8 @@ Vector2 DynamicObstacleManager::CalcSeparation(float x, float y) {
 
     // The entries of the unit's cell and the 8 around it, taken back to table order, since the sum below
     // must not depend on how they were found.
-    std::array<int, PositionTableSize> nearby{};
+    // Only the first `nearbyCount` are written and read.
+    std::array<int, PositionTableSize> nearby;
     size_t nearbyCount = 0;
     for (int r = row - NeighbourCellReach; r <= row + NeighbourCellReach; ++r) {
         const auto first =
