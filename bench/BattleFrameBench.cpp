@@ -1,3 +1,4 @@
+#include "BenchMaze.h"
 #include "app/GameKinds.h"
 #include "battle/GameManager.h"
 #include "battle/effects/EffectManager.h"
@@ -23,32 +24,14 @@
 namespace kestrune {
 namespace {
 
-// The maze of the reroute benchmark, with four entrances and two exits; its lava gives fliers ways of their
-// own.
-constexpr std::string_view Level = R"({
-    "title": "Bench Maze",
-    "route": [["A", "8"], ["B", "8"], ["C", "7"], ["D", "7"]],
-    "field": ["111111111111111111111111111111",
-              "A00100100000000000000000000071",
-              "A00100100000000000000000000001",
-              "100100100111111100111111111111",
-              "100100000000000100100000000001",
-              "100100000000000100100000000001",
-              "100100100111200200200111100001",
-              "B00100100000000000000000100001",
-              "100100100000000000000000100001",
-              "100111100111200200211111100001",
-              "C00000000100000000200000000001",
-              "C00000000100000000200000000001",
-              "111100100100200200200100100001",
-              "100000100100000000000100100001",
-              "100000100100000000000100100001",
-              "100111100111100100111100100001",
-              "D00000000100000000000000000001",
-              "D00000000100000000000000000001",
-              "100000000100000000000000000081",
-              "111111111111111111111111111111"]
-})";
+// The shared maze as a level file.
+std::string Level() {
+    std::string field;
+    for (const char* row : BenchMaze)
+        field += std::string(field.empty() ? "" : ", ") + '"' + row + '"';
+    return R"({"title": "Bench Maze", "route": [["A", "8"], ["B", "8"], ["C", "7"], ["D", "7"]], "field": [)" +
+           field + "]}";
+}
 // A wave that never comes: the benchmark brings its units itself.
 constexpr std::string_view Waves = R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 100000}]}]})";
 
@@ -125,7 +108,7 @@ void BattleFrame(benchmark::State& state) {
     AddGameKinds(ComponentKinds::Get());
     DataManager::Init();
     UserProfile::Init();
-    platform::Files::Write(stageFolder.Path() + "/maze.json", Level);
+    platform::Files::Write(stageFolder.Path() + "/maze.json", Level());
     platform::Files::Write(stageFolder.Path() + "/waves.json", Waves);
     StageData stage{.UniqueID = "BenchMaze",
                     .Level = "maze.json",
