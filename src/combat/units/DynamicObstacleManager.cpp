@@ -4,7 +4,9 @@
 #include "map/Field.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <span>
 #include <tuple>
@@ -192,30 +194,31 @@ Vector2 DynamicObstacleManager::CalcSeparation(float x, float y) {
         return std::pair(entry.Row, entry.Col);
     };
 
-    // The entries of the unit's cell and the 8 around it, taken back to table order, since the sum below
-    // must not depend on how they were found.
-    // Only the first `nearbyCount` are written and read.
-    std::array<int, PositionTableSize> nearby;
-    size_t nearbyCount = 0;
+    // The entries of the unit's cell and the 8 around it, marked in a bit set and so walked in table order,
+    // since the sum below must not depend on how they were found.
+    constexpr size_t BitsPerWord = 64;
+    std::array<uint64_t, PositionTableSize / BitsPerWord> nearby{};
     for (int r = row - NeighbourCellReach; r <= row + NeighbourCellReach; ++r) {
         const auto first =
             std::ranges::lower_bound(order, std::pair(r, col - NeighbourCellReach), {}, cellOf);
         const auto last = std::ranges::upper_bound(order, std::pair(r, col + NeighbourCellReach), {}, cellOf);
         for (auto i = first; i != last; ++i)
-            nearby[nearbyCount++] = *i;
+            nearby[static_cast<size_t>(*i) / BitsPerWord] |= uint64_t{1}
+                                                             << (static_cast<size_t>(*i) % BitsPerWord);
     }
-    const auto neighbours = std::span(nearby).first(nearbyCount);
-    std::ranges::sort(neighbours);
 
     Vector2 sum;
-    for (const int i : neighbours) {
-        const UnitPositionInfo& entry = table[static_cast<size_t>(i)];
-        const float dx = entry.X - x;
-        const float dy = entry.Y - y;
-        if (std::abs(dx) < GameConstants::SeperationRadius &&
-            std::abs(dy) < GameConstants::SeperationRadius) {
-            const float span = std::max(std::abs(dx) + std::abs(dy), MinimumSeparationSpan);
-            sum += Vector2{dx / span, dy / span};
+    for (size_t word = 0; word < nearby.size(); ++word) {
+        for (uint64_t bits = nearby[word]; bits != 0; bits &= bits - 1) {
+            const UnitPositionInfo& entry =
+                table[word * BitsPerWord + static_cast<size_t>(std::countr_zero(bits))];
+            const float dx = entry.X - x;
+            const float dy = entry.Y - y;
+            if (std::abs(dx) < GameConstants::SeperationRadius &&
+                std::abs(dy) < GameConstants::SeperationRadius) {
+                const float span = std::max(std::abs(dx) + std::abs(dy), MinimumSeparationSpan);
+                sum += Vector2{dx / span, dy / span};
+            }
         }
     }
     return sum.Normalized();
