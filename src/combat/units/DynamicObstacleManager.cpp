@@ -24,8 +24,9 @@ constexpr float HalfTile = GameConstants::TileWidth * 0.5f;
 // Points closer than this count as the same when the separation is summed.
 constexpr float MinimumSeparationSpan = 0.05f;
 // The neighbourhood of the separation: the unit's cell and the 8 around it, those whose row and column
-// differ by at most this.
+// differ by at most one.
 constexpr int NeighbourCellReach = 1;
+constexpr int NeighbourCellSquaredDistance = 2;
 
 int RowAt(float y) {
     return static_cast<int>(y / GameConstants::TileHeight);
@@ -180,7 +181,7 @@ void DynamicObstacleManager::SortReadTable() {
     std::iota(order.begin(), order.end(), 0);
     std::ranges::sort(order, {}, [&table](int i) {
         const UnitPositionInfo& entry = table[static_cast<size_t>(i)];
-        return std::tuple(entry.Row, entry.Col, i);
+        return std::tuple(entry.Row, entry.X, i);
     });
 }
 
@@ -189,19 +190,20 @@ Vector2 DynamicObstacleManager::CalcSeparation(float x, float y) {
     const int col = ColAt(x);
     const auto& table = _unitPositionInfos.at(static_cast<size_t>(_unitReadTable));
     const auto order = std::span(_readOrder).first(static_cast<size_t>(_readOrderCount));
-    const auto cellOf = [&table](int i) {
+    const auto rowAndX = [&table](int i) {
         const UnitPositionInfo& entry = table[static_cast<size_t>(i)];
-        return std::pair(entry.Row, entry.Col);
+        return std::pair(entry.Row, entry.X);
     };
 
-    // The entries of the unit's cell and the 8 around it, marked in a bit set and so walked in table order,
-    // since the sum below must not depend on how they were found.
+    // The entries of the rows around the unit that lie near it across, marked in a bit set and so walked in
+    // table order, since the sum below must not depend on how they were found. The window is a little wider
+    // than the separation's reach, so that no entry that counts is left out by rounding.
+    constexpr float Window = GameConstants::SeperationRadius + 0.01f;
     constexpr size_t BitsPerWord = 64;
     std::array<uint64_t, PositionTableSize / BitsPerWord> nearby{};
     for (int r = row - NeighbourCellReach; r <= row + NeighbourCellReach; ++r) {
-        const auto first =
-            std::ranges::lower_bound(order, std::pair(r, col - NeighbourCellReach), {}, cellOf);
-        const auto last = std::ranges::upper_bound(order, std::pair(r, col + NeighbourCellReach), {}, cellOf);
+        const auto first = std::ranges::lower_bound(order, std::pair(r, x - Window), {}, rowAndX);
+        const auto last = std::ranges::upper_bound(order, std::pair(r, x + Window), {}, rowAndX);
         for (auto i = first; i != last; ++i)
             nearby[static_cast<size_t>(*i) / BitsPerWord] |= uint64_t{1}
                                                              << (static_cast<size_t>(*i) % BitsPerWord);
@@ -212,6 +214,10 @@ Vector2 DynamicObstacleManager::CalcSeparation(float x, float y) {
         for (uint64_t bits = nearby[word]; bits != 0; bits &= bits - 1) {
             const UnitPositionInfo& entry =
                 table[word * BitsPerWord + static_cast<size_t>(std::countr_zero(bits))];
+            const int rowOffset = entry.Row - row;
+            const int colOffset = entry.Col - col;
+            if (rowOffset * rowOffset + colOffset * colOffset > NeighbourCellSquaredDistance)
+                continue;
             const float dx = entry.X - x;
             const float dy = entry.Y - y;
             if (std::abs(dx) < GameConstants::SeperationRadius &&

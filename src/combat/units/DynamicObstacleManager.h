@@ -82,8 +82,8 @@ private:
     static inline int _unitReadTable = 1;
     static inline std::array<std::array<UnitPositionInfo, PositionTableSize>, 2> _unitPositionInfos{};
     static inline std::array<int, 2> _unitPositionIndex{};
-    // The read table's entries ordered by cell, then by their place in the table, so that a separation
-    // query finds its neighbourhood without walking the whole table. Made when the tables swap.
+    // The read table's entries ordered by row, then across, so that a separation query finds its
+    // neighbourhood without walking the whole table. Made when the tables swap.
     static inline std::array<int, PositionTableSize> _readOrder{};
     static inline int _readOrderCount = 0;
     static void SortReadTable();
