@@ -13,26 +13,31 @@ constexpr float MaxCastDistance = 1000.0f;
 
 enum class AtStart { Hit, Ignore };
 
-// The answer holds until the next query.
-const std::vector<Collider*>& FindOverlaps(const Shape& shape, uint32_t layers) {
-    // Sorted with their serials beside them, which spares a visit to each collider per comparison.
-    static std::vector<std::pair<uint64_t, Collider*>> bySerial;
-    static std::vector<Collider*> found;
-    bySerial.clear();
+using Overlaps = std::vector<std::pair<uint64_t, Collider*>>;
+
+// In the order the colliders were enabled, each with its serial beside it, which spares a visit to each
+// collider per comparison. The answer holds until the next query.
+const Overlaps& FindOverlaps(const Shape& shape, uint32_t layers) {
+    static Overlaps found;
+    found.clear();
     Simulation::Get().Grid().Search(shape, {}, layers, [&shape](Collider& collider, const Shape& other) {
         if (Overlap(shape, other))
-            bySerial.emplace_back(collider.Serial(), &collider);
+            found.emplace_back(collider.Serial(), &collider);
     });
-    std::ranges::sort(bySerial, {}, &std::pair<uint64_t, Collider*>::first);
-    found.clear();
-    for (const auto& entry : bySerial)
-        found.push_back(entry.second);
+    std::ranges::sort(found, {}, &Overlaps::value_type::first);
     return found;
 }
 
-std::span<Collider*> Fill(std::span<Collider*> buffer, const std::vector<Collider*>& found) {
+std::vector<Collider*> List(const Overlaps& found) {
+    std::vector<Collider*> list(found.size());
+    std::ranges::transform(found, list.begin(), &Overlaps::value_type::second);
+    return list;
+}
+
+std::span<Collider*> Fill(std::span<Collider*> buffer, const Overlaps& found) {
     const std::span<Collider*> filled = buffer.first(std::min(buffer.size(), found.size()));
-    std::copy_n(found.begin(), filled.size(), filled.begin());
+    std::ranges::transform(found.begin(), found.begin() + static_cast<ptrdiff_t>(filled.size()),
+                           filled.begin(), &Overlaps::value_type::second);
     return filled;
 }
 
@@ -72,11 +77,11 @@ void SetGravity(Vector2 gravity) {
 }
 
 std::vector<Collider*> OverlapCircle(Vector2 center, float radius, uint32_t layers) {
-    return FindOverlaps(Shape::Circle(center, radius), layers);
+    return List(FindOverlaps(Shape::Circle(center, radius), layers));
 }
 
 std::vector<Collider*> OverlapArea(Vector2 corner, Vector2 opposite, uint32_t layers) {
-    return FindOverlaps(Area(corner, opposite), layers);
+    return List(FindOverlaps(Area(corner, opposite), layers));
 }
 
 std::vector<Collider*> OverlapPoint(Vector2 point, uint32_t layers) {
