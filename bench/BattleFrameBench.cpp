@@ -161,7 +161,9 @@ void BattleFrame(benchmark::State& state) {
     state.counters["arrived"] = {static_cast<double>(arrived), benchmark::Counter::kAvgIterations};
     UserProfile::SelectedStageData = nullptr;
 }
-BENCHMARK(BattleFrame)->Arg(500)->Arg(125)->Unit(benchmark::kMillisecond);
+// A fixed run, so that every measurement covers the same frames of the same battle.
+constexpr int MeasuredFrames = 1200;
+BENCHMARK(BattleFrame)->Arg(500)->Arg(125)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrune
