@@ -118,16 +118,18 @@ void AddBuff(Command& command, Player& player) {
         colorFix = {0.0f, 0.15f, 0.3f};
     else if (type == BuffType::Ice)
         colorFix = {0.0f, 0.3f, 0.6f};
-    const Vector2 centre = Field::GetTilePosition(row, col);
     int count = 0;
     for (Unit* const unit : World::FindAll<Unit>()) {
-        if (unit->IsDead() || Distance(unit->Position(), centre) > GameConstants::TileWidth)
+        const Vector2 position = unit->Position();
+        const bool isOnTile = static_cast<int>(position.y / GameConstants::TileHeight) == row &&
+                              static_cast<int>(position.x / GameConstants::TileWidth) == col;
+        if (unit->IsDead() || !isOnTile)
             continue;
         unit->AddBuff(Buff(*unit, type, seconds, colorFix, 0));
         ++count;
     }
     if (count == 0)
-        throw Failure("no unit is near that tile");
+        throw Failure("no unit stands on that tile");
     player.RunFrame();
 }
 
