@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "map/Field.h"
+#include "map/objects/DestructibleBody.h"
 #include "map/tiles/Tile.h"
 
 #include <algorithm>
@@ -71,6 +72,10 @@ bool IsSightBlocked(const Unit& unit, const HittableObject& candidate, SideType 
 }
 
 Formula::Targets AllInRange(Unit& unit, float minRange, float maxRange, SideType side, uint32_t layer) {
+    // Nothing of that side in the scene, so nothing that the query could give would count: most battles have
+    // no units of the player's, and a crowd's searches for them would otherwise sift every neighbour.
+    if (!Unit::AnyOfSide(side) && (side == SideType::Enemy || DestructibleBody::Count() == 0))
+        return {};
     Formula::Targets targets;
     const Vector2 position = unit.Position();
     for (Collider* const collider : Physics::OverlapCircle(position, maxRange, layer, Formula::_castBuffer)) {

@@ -181,7 +181,18 @@ void Unit::FindRoute() {
     _hasCheckpoint = _routeInfo && _routeInfo->HasCheckPoint();
 }
 
+bool Unit::AnyOfSide(SideType side) {
+    return (side == SideType::Player || side == SideType::Enemy) && _countBySide.at(ToIndex(side)) > 0;
+}
+
+void Unit::Wake() {
+    if (_side == SideType::Player || _side == SideType::Enemy)
+        ++_countBySide.at(ToIndex(_side));
+}
+
 void Unit::OnDestroy() {
+    if (_side == SideType::Player || _side == SideType::Enemy)
+        --_countBySide.at(ToIndex(_side));
     // A unit that goes without dying, as at a change of scene, must not leave its obstacle behind.
     if (_dynamicObstacleIndex != -1) {
         DynamicObstacleManager::RemoveObstacle(_dynamicObstacleIndex);

@@ -71,7 +71,13 @@ public:
     // The battle time of the latest frame in which a living enemy other than a critter ran its update.
     static inline float LastActivateTime = 0.0f;
 
+    // Whether a unit of that side stands in the scene, dead or alive: a search for a side that has none
+    // need not look.
+    static bool AnyOfSide(SideType side);
+
     void Describe(Fields& fields) override;
+    // A kind that overrides it calls this first.
+    void Wake() override;
     // The first-frame set-up. A kind that overrides it calls this first.
     void Start() override;
     void Update() override;
@@ -332,6 +338,10 @@ protected:
     int _checkSkillTick = 0;
     bool _tickSoundAvailable = true;
     RecentDamageSources _damageSources;
+
+private:
+    // The units of the scene by side, counted from their waking to their destruction.
+    static inline std::array<int, 2> _countBySide{};
 };
 
 } // namespace kestrune

@@ -8,6 +8,11 @@ namespace kestrune {
 // A hittable piece of a door: whatever hits a door hits one of these, which hands the hit to its door.
 class DestructibleBody : public HittableObject {
 public:
+    // The bodies of the scene, counted from their waking to their destruction.
+    static int Count() { return _count; }
+    void Wake() override { ++_count; }
+    void OnDestroy() override { --_count; }
+
     void Describe(Fields& fields) override {
         HittableObject::Describe(fields);
         fields.Add("_parentDestructible", _parentDestructible);
@@ -27,6 +32,8 @@ public:
     DestructibleObject* ParentDestructible() const { return _parentDestructible.Get(); }
 
 private:
+    static inline int _count = 0;
+
     Ref<DestructibleObject> _parentDestructible;
 };
 
