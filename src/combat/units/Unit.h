@@ -40,7 +40,7 @@ public:
 private:
     // Ordered, so that anything that walks it is the same in every run.
     std::set<int> _sources;
-    float _updatedTime = 0.0f;
+    float _damageSourceUpdatedTime = 0.0f;
 };
 
 // A creature on the map: an enemy on its way from an entrance to a portal, or one of the player's units,

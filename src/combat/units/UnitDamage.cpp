@@ -75,18 +75,18 @@ int GoreCount(UnitType type) {
 } // namespace
 
 void RecentDamageSources::Add(int sourceIndex, float now) {
-    if (!_sources.empty() && now - _updatedTime > GameConstants::DamageSourceDuration)
+    if (!_sources.empty() && now - _damageSourceUpdatedTime > GameConstants::DamageSourceDuration)
         _sources.clear();
     if (_sources.contains(sourceIndex)) {
-        _updatedTime = std::max(_updatedTime, now - RepeatedSourceAge);
+        _damageSourceUpdatedTime = std::max(_damageSourceUpdatedTime, now - RepeatedSourceAge);
     } else {
         _sources.insert(sourceIndex);
-        _updatedTime = now;
+        _damageSourceUpdatedTime = now;
     }
 }
 
 int RecentDamageSources::Count(float now) const {
-    if (now - _updatedTime > GameConstants::DamageSourceDuration)
+    if (now - _damageSourceUpdatedTime > GameConstants::DamageSourceDuration)
         return 0;
     return static_cast<int>(_sources.size());
 }
