@@ -107,8 +107,15 @@ void SpawnManager::InitEndless(GameManager& gameManager) {
 
 void SpawnManager::StartSpawn() {
     _isGameStarted = true;
-    if (!_isEndlessMode)
+    if (_isEndlessMode)
+        StartRoutine("Coroutine_SpawnEndlessMode", Coroutine_SpawnEndlessMode());
+    else
         StartRoutine("Coroutine_Spawn", Coroutine_Spawn());
+}
+
+// The endless run's waves are made as it goes; until that generator exists, such a run brings nobody.
+Routine SpawnManager::Coroutine_SpawnEndlessMode() {
+    co_return;
 }
 
 void SpawnManager::Stop() {

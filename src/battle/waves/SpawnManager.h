@@ -52,6 +52,7 @@ private:
                               std::vector<const RouteInfo*>& flyingRoutes) const;
 
     Routine Coroutine_Spawn();
+    Routine Coroutine_SpawnEndlessMode();
     Routine Coroutine_FastForwardToNextWave();
     Routine Coroutine_SpawnPathWisp();
     Routine Coroutine_SpawnWave(std::vector<SpawnData> groups);
