@@ -60,12 +60,12 @@ bool GameManager::NextWave() {
     _isGameStarted = true;
     RememberLayout();
     Sound::PlayMusic("StageBGM");
-    if (_uiManager) {
+    if (_uiManager)
         _uiManager->GameStart();
+    TutorialManager::HideTutorial(TutorialType::Start);
+    if (_uiManager)
         _uiManager->ShowMessage(fmt::format("{} 1", TextManager::GetLocalizedText("@UI_Wave")), White,
                                 GameUIManager::MessageType::Info);
-    }
-    TutorialManager::HideTutorial(TutorialType::Start);
     _spawnManager->StartSpawn();
     return true;
 }

@@ -17,6 +17,45 @@ protected:
     const StageData& FirstBlood() const { return *DataManager::GetStageData("FirstBlood"); }
 };
 
+// One standing enemy, and the spawner finished a frame after it came.
+TEST_F(BattleResult, IsWonOnceNoEnemyLivesNoTrapHasActedFor40sOrNoEnemyHasStirredFor20s) {
+    enum class Rule { NoEnemyAlive, TrapsIdle, EnemiesStill };
+    for (const Rule rule : {Rule::NoEnemyAlive, Rule::TrapsIdle, Rule::EnemiesStill}) {
+        SCOPED_TRACE(static_cast<int>(rule));
+        OpenStage(Room, R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 0}]}]})");
+        manager->NextWave();
+        ASSERT_TRUE(StepUntil([&] { return spawner->IsSpawnFinished(); }, 2.0f));
+        ASSERT_EQ(manager->AliveEnemyUnitCount, 1);
+        // A trap that keeps acting, so that only the rule under test can end the battle.
+        const auto trapActs = [&] { Trap::LastActivateTime = manager->PlayingTime(); };
+        switch (rule) {
+        case Rule::NoEnemyAlive:
+            trapActs();
+            Step();
+            EXPECT_FALSE(manager->IsVictory());
+            KillEnemies();
+            Step();
+            break;
+        case Rule::TrapsIdle:
+            trapActs();
+            StepFor(39.5f);
+            EXPECT_FALSE(manager->IsVictory());
+            StepFor(1.0f);
+            break;
+        case Rule::EnemiesStill:
+            // The enemy is gone without a word, so it is still counted among the living.
+            Units().front()->Owner().Destroy();
+            StepUntil([&] { return trapActs(), false; }, 19.5f);
+            EXPECT_FALSE(manager->IsVictory());
+            StepUntil([&] { return trapActs(), false; }, 1.0f);
+            EXPECT_EQ(manager->AliveEnemyUnitCount, 1);
+            break;
+        }
+        EXPECT_TRUE(manager->IsVictory());
+        EXPECT_EQ(Time::Scale(), 1.0f);
+    }
+}
+
 TEST_F(BattleResult, AFirstClearPaysTheBonusAndALaterOneOnlyWhatBeatsTheBest) {
     OpenStage("FirstBlood");
     manager->NextWave();
