@@ -331,6 +331,7 @@ void GameManager::NextUnitType() {
 }
 
 void GameManager::PrevUnitType() {
+    // Never below the first kind: there is no kind before it to spawn.
     if (ToIndex(_manualSpawningUnitType) > 0)
         _manualSpawningUnitType = static_cast<UnitType>(ToIndex(_manualSpawningUnitType) - 1);
     Log::Debug(fmt::format("Manual spawning unit type set to {}.", ToIndex(_manualSpawningUnitType)));
@@ -359,6 +360,7 @@ Routine GameManager::Coroutine_ManualSpawning() {
     co_await NextFrame();
     while (_isManualWaveActive) {
         elapsed += Time::Delta();
+        // Stepped up past the last kind, there is nothing to spawn.
         if (elapsed >= _manualSpawningIntervalBetweenUnits && _manualSpawningUnitType < UnitType::Count) {
             elapsed = 0.0f;
             _field->SpawnUnit(_manualSpawningUnitType, 0);

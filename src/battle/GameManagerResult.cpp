@@ -52,7 +52,9 @@ int BaseEXP() {
 bool GameManager::NextWave() {
     GameConstants::PlaySFX("warcry");
     if (_isGameStarted) {
-        if (!_spawnManager->WaveSkipEnabled())
+        // One early call to a countdown: another while the first is still running it down would pay and
+        // count a second time for the same wave.
+        if (!_spawnManager->WaveSkipEnabled() || _spawnManager->_shouldFastForwardToNextWave)
             return false;
         StartRoutine("Coroutine_NextWave", Coroutine_NextWave());
         return true;

@@ -109,6 +109,10 @@ TEST_F(Spawner, AnnouncesEachWaveAndLetsThePlayerCallItEarly) {
         StepFor(5.0f);
         const int units = UnitCount();
         EXPECT_TRUE(manager->NextWave());
+        // A second call while the first runs the countdown down neither pays nor counts again.
+        EXPECT_FALSE(manager->NextWave());
+        EXPECT_EQ(UserProfile::GameProfile()->GetAchievementUnlockInfo(AchievementType::Impatient) != nullptr,
+                  wave == 5);
         // The 10 s that are left run down in well under a second.
         ASSERT_TRUE(StepUntil([&] { return UnitCount() > units; }, 1.0f));
         EXPECT_FALSE(spawner->WaveSkipEnabled());
