@@ -36,6 +36,11 @@ int ColAt(float x) {
     return static_cast<int>(x / GameConstants::TileWidth);
 }
 
+// Bands as tall as the separation's reach, by which a unit's neighbours are looked up.
+int BandAt(float y) {
+    return static_cast<int>(std::floor(y / GameConstants::SeperationRadius));
+}
+
 bool IsOpenGround(const Field& field, int row, int col) {
     const Tile* const tile = field.GetTile(row, col);
     return tile && tile->IsPassable(false);
@@ -177,11 +182,12 @@ void DynamicObstacleManager::ClearUnitPosition() {
 void DynamicObstacleManager::SortReadTable() {
     const auto& table = _unitPositionInfos.at(static_cast<size_t>(_unitReadTable));
     _readOrderCount = _unitPositionIndex.at(static_cast<size_t>(_unitReadTable));
+    for (size_t i = 0; i < static_cast<size_t>(_readOrderCount); ++i)
+        _readBand.at(i) = BandAt(table[i].Y);
     const auto order = std::span(_readOrder).first(static_cast<size_t>(_readOrderCount));
     std::iota(order.begin(), order.end(), 0);
     std::ranges::sort(order, {}, [&table](int i) {
-        const UnitPositionInfo& entry = table[static_cast<size_t>(i)];
-        return std::tuple(entry.Row, entry.X, i);
+        return std::tuple(_readBand.at(static_cast<size_t>(i)), table[static_cast<size_t>(i)].X, i);
     });
 }
 
@@ -190,20 +196,19 @@ Vector2 DynamicObstacleManager::CalcSeparation(float x, float y) {
     const int col = ColAt(x);
     const auto& table = _unitPositionInfos.at(static_cast<size_t>(_unitReadTable));
     const auto order = std::span(_readOrder).first(static_cast<size_t>(_readOrderCount));
-    const auto rowAndX = [&table](int i) {
-        const UnitPositionInfo& entry = table[static_cast<size_t>(i)];
-        return std::pair(entry.Row, entry.X);
+    const auto bandAndX = [&table](int i) {
+        return std::pair(_readBand.at(static_cast<size_t>(i)), table[static_cast<size_t>(i)].X);
     };
 
-    // The entries of the rows around the unit that lie near it across, marked in a bit set and so walked in
+    // The entries of the bands around the unit that lie near it across, marked in a bit set and so walked in
     // table order, since the sum below must not depend on how they were found. The window is a little wider
     // than the separation's reach, so that no entry that counts is left out by rounding.
     constexpr float Window = GameConstants::SeperationRadius + 0.01f;
     constexpr size_t BitsPerWord = 64;
     std::array<uint64_t, PositionTableSize / BitsPerWord> nearby{};
-    for (int r = row - NeighbourCellReach; r <= row + NeighbourCellReach; ++r) {
-        const auto first = std::ranges::lower_bound(order, std::pair(r, x - Window), {}, rowAndX);
-        const auto last = std::ranges::upper_bound(order, std::pair(r, x + Window), {}, rowAndX);
+    for (int band = BandAt(y - Window); band <= BandAt(y + Window); ++band) {
+        const auto first = std::ranges::lower_bound(order, std::pair(band, x - Window), {}, bandAndX);
+        const auto last = std::ranges::upper_bound(order, std::pair(band, x + Window), {}, bandAndX);
         for (auto i = first; i != last; ++i)
             nearby[static_cast<size_t>(*i) / BitsPerWord] |= uint64_t{1}
                                                              << (static_cast<size_t>(*i) % BitsPerWord);

@@ -82,9 +82,11 @@ private:
     static inline int _unitReadTable = 1;
     static inline std::array<std::array<UnitPositionInfo, PositionTableSize>, 2> _unitPositionInfos{};
     static inline std::array<int, 2> _unitPositionIndex{};
-    // The read table's entries ordered by row, then across, so that a separation query finds its
+    // The read table's entries ordered by band of height, then across, so that a separation query finds its
     // neighbourhood without walking the whole table. Made when the tables swap.
     static inline std::array<int, PositionTableSize> _readOrder{};
+    // Each read entry's band of height, in table order.
+    static inline std::array<int, PositionTableSize> _readBand{};
     static inline int _readOrderCount = 0;
     static void SortReadTable();
 };
