@@ -7,9 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 #include <span>
-#include <tuple>
 
 namespace kestrune {
 namespace {
@@ -39,6 +37,14 @@ int ColAt(float x) {
 // Bands as tall as the separation's reach, by which a unit's neighbours are looked up.
 int BandAt(float y) {
     return static_cast<int>(std::floor(y / GameConstants::SeperationRadius));
+}
+
+// One number that orders by band, then across: the band's bits above those of x, whose sign is turned so
+// that the order of the bits is that of the values.
+uint64_t SearchKey(int band, float x) {
+    const auto bits = std::bit_cast<uint32_t>(x);
+    const uint32_t ordered = (bits & 0x80000000U) != 0 ? ~bits : bits | 0x80000000U;
+    return static_cast<uint64_t>(static_cast<uint32_t>(band) ^ 0x80000000U) << 32U | ordered;
 }
 
 bool IsOpenGround(const Field& field, int row, int col) {
@@ -182,23 +188,22 @@ void DynamicObstacleManager::ClearUnitPosition() {
 void DynamicObstacleManager::SortReadTable() {
     const auto& table = _unitPositionInfos.at(static_cast<size_t>(_unitReadTable));
     _readOrderCount = _unitPositionIndex.at(static_cast<size_t>(_unitReadTable));
-    for (size_t i = 0; i < static_cast<size_t>(_readOrderCount); ++i)
-        _readBand.at(i) = BandAt(table[i].Y);
-    const auto order = std::span(_readOrder).first(static_cast<size_t>(_readOrderCount));
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, {}, [&table](int i) {
-        return std::tuple(_readBand.at(static_cast<size_t>(i)), table[static_cast<size_t>(i)].X, i);
-    });
+    const size_t count = static_cast<size_t>(_readOrderCount);
+    static std::array<std::pair<uint64_t, int>, PositionTableSize> sorted;
+    for (size_t i = 0; i < count; ++i)
+        sorted[i] = {SearchKey(BandAt(table[i].Y), table[i].X), static_cast<int>(i)};
+    std::sort(sorted.begin(), sorted.begin() + static_cast<ptrdiff_t>(count));
+    for (size_t i = 0; i < count; ++i) {
+        _readKeys[i] = sorted[i].first;
+        _readOrder[i] = sorted[i].second;
+    }
 }
 
 Vector2 DynamicObstacleManager::CalcSeparation(float x, float y) {
     const int row = RowAt(y);
     const int col = ColAt(x);
     const auto& table = _unitPositionInfos.at(static_cast<size_t>(_unitReadTable));
-    const auto order = std::span(_readOrder).first(static_cast<size_t>(_readOrderCount));
-    const auto bandAndX = [&table](int i) {
-        return std::pair(_readBand.at(static_cast<size_t>(i)), table[static_cast<size_t>(i)].X);
-    };
+    const auto keys = std::span(_readKeys).first(static_cast<size_t>(_readOrderCount));
 
     // The entries of the bands around the unit that lie near it across, marked in a bit set and so walked in
     // table order, since the sum below must not depend on how they were found. The window is a little wider
@@ -207,11 +212,12 @@ Vector2 DynamicObstacleManager::CalcSeparation(float x, float y) {
     constexpr size_t BitsPerWord = 64;
     std::array<uint64_t, PositionTableSize / BitsPerWord> nearby{};
     for (int band = BandAt(y - Window); band <= BandAt(y + Window); ++band) {
-        const auto first = std::ranges::lower_bound(order, std::pair(band, x - Window), {}, bandAndX);
-        const auto last = std::ranges::upper_bound(order, std::pair(band, x + Window), {}, bandAndX);
-        for (auto i = first; i != last; ++i)
-            nearby[static_cast<size_t>(*i) / BitsPerWord] |= uint64_t{1}
-                                                             << (static_cast<size_t>(*i) % BitsPerWord);
+        const auto first = std::lower_bound(keys.begin(), keys.end(), SearchKey(band, x - Window));
+        const auto last = std::upper_bound(first, keys.end(), SearchKey(band, x + Window));
+        for (auto i = first; i != last; ++i) {
+            const auto index = static_cast<size_t>(_readOrder[static_cast<size_t>(i - keys.begin())]);
+            nearby[index / BitsPerWord] |= uint64_t{1} << (index % BitsPerWord);
+        }
     }
 
     Vector2 sum;

@@ -85,8 +85,8 @@ private:
     // The read table's entries ordered by band of height, then across, so that a separation query finds its
     // neighbourhood without walking the whole table. Made when the tables swap.
     static inline std::array<int, PositionTableSize> _readOrder{};
-    // Each read entry's band of height, in table order.
-    static inline std::array<int, PositionTableSize> _readBand{};
+    // The search key of each entry of `_readOrder`, ascending.
+    static inline std::array<uint64_t, PositionTableSize> _readKeys{};
     static inline int _readOrderCount = 0;
     static void SortReadTable();
 };
