@@ -48,14 +48,36 @@
 #include "scenes/cloud/CloudImport.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/title/TitleManager.h"
+#include "ui/hud/AchievementToastPopup.h"
+#include "ui/hud/BottomPanel.h"
+#include "ui/hud/BuildButton.h"
 #include "ui/hud/BuildMenu.h"
+#include "ui/hud/GameOverMenu.h"
+#include "ui/hud/GameTextMessage.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/NotificationManager.h"
 #include "ui/hud/ObjectHPBar.h"
+#include "ui/hud/PauseMenu.h"
+#include "ui/hud/RangeHighlight.h"
+#include "ui/hud/SubBuildMenu.h"
+#include "ui/hud/TierUpgradeButton.h"
+#include "ui/hud/TopPanel.h"
 #include "ui/hud/TrapMenu.h"
+#include "ui/hud/TrapPreview.h"
 #include "ui/hud/TrapRange.h"
+#include "ui/hud/WaveBar.h"
+#include "ui/transitions/LoadingDoor.h"
 #include "ui/transitions/SceneTransition.h"
+#include "ui/windows/LoadOutMenu.h"
+#include "ui/windows/LoadOutWidget.h"
 #include "ui/windows/MessageBox.h"
+#include "ui/windows/OptionsMenu.h"
+#include "ui/windows/Tooltip.h"
+#include "ui/windows/UIAnchor.h"
+#include "ui/windows/UIEffect.h"
+#include "ui/windows/UITextEffect.h"
+#include "ui/windows/UIWindow.h"
+#include "ui/windows/UpgradeWindow.h"
 
 namespace kestrune {
 namespace {
@@ -92,11 +114,31 @@ void AddBattleKinds(ComponentKinds& kinds) {
     kinds.Add<ParticleManager>("ParticleManager");
     kinds.Add<GameManager>("GameManager");
     kinds.Add<SpawnManager>("SpawnManager");
-    // The head-up display's parts that the battle talks to.
+}
+
+// The battle's head-up display.
+void AddHudKinds(ComponentKinds& kinds) {
     kinds.Add<GameUIManager>("GameUIManager");
     kinds.Add<NotificationManager>("NotificationManager");
+    kinds.Add<NotificationIcon>("NotificationIcon");
+    kinds.Add<GameTextMessage>("GameTextMessage");
+    kinds.Add<BuildButton>("BuildButton");
+    kinds.Add<AvailableTrapButton>("AvailableTrapButton");
+    kinds.Add<BottomPanel>("BottomPanel");
+    kinds.Add<WaveBar>("WaveBar");
+    kinds.Add<TopPanel>("TopPanel");
     kinds.Add<BuildMenu>("BuildMenu");
+    kinds.Add<SubBuildMenu>("SubBuildMenu");
     kinds.Add<TrapMenu>("TrapMenu");
+    kinds.Add<TierUpgradeButton>("TierUpgradeButton");
+    kinds.Add<RangeHighlight>("RangeHighlight");
+    kinds.Add<TrapPreview>("TrapPreview");
+    kinds.Add<TrapPreviewPreloader>("TrapPreviewPreloader");
+    kinds.Add<GameOverMenu>("GameOverMenu");
+    kinds.Add<PauseMenu>("PauseMenu");
+    kinds.Add<LoadOutMenu>("LoadOutMenu");
+    kinds.Add<LoadOutWidget>("LoadOutWidget");
+    kinds.Add<UpgradeWindow>("UpgradeWindow");
 }
 
 void AddUnitKinds(ComponentKinds& kinds) {
@@ -130,6 +172,15 @@ void AddProjectileKinds(ComponentKinds& kinds) {
 
 void AddInterfaceKinds(ComponentKinds& kinds) {
     kinds.Add<SceneTransition>("SceneTransition");
+    kinds.Add<LoadingDoor>("LoadingDoor");
+    kinds.Add<LoadingChain>("LoadingChain");
+    kinds.Add<UIWindow>("UIWindow");
+    kinds.Add<UIAnchor>("UIAnchor");
+    kinds.Add<UIEffect>("UIEffect");
+    kinds.Add<UITextEffect>("UITextEffect");
+    kinds.Add<Tooltip>("Tooltip");
+    kinds.Add<AchievementToastPopup>("AchievementToastPopup");
+    kinds.Add<OptionsMenu>("OptionsMenu");
     kinds.Add<MessageBox>("MessageBox");
     kinds.Add<ObjectHPBar>("ObjectHPBar");
     kinds.Add<TrapRange>("TrapRange");
@@ -147,6 +198,7 @@ void AddGameKinds(ComponentKinds& kinds) {
     AddCoreKinds(kinds);
     AddMapKinds(kinds);
     AddBattleKinds(kinds);
+    AddHudKinds(kinds);
     AddUnitKinds(kinds);
     AddTrapKinds(kinds);
     AddProjectileKinds(kinds);

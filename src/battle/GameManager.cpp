@@ -118,7 +118,7 @@ void GameManager::SetUpBattle() {
 
     _sacrificialPitInfos.clear();
     for (size_t i = 0; i < _field->SacrificialPitDatas().size(); ++i)
-        _sacrificialPitInfos.push_back({.Index = static_cast<int>(i)});
+        _sacrificialPitInfos.emplace_back(_field->SacrificialPitDatas()[i], static_cast<int>(i));
 
     AliveEnemyUnitCount = 0;
     CalcLifeAndGold();

@@ -4,9 +4,11 @@
 #include "combat/traps/ConsumableSkill.h"
 #include "core/types/CampaignTypes.h"
 #include "core/types/CombatTypes.h"
+#include "core/types/MapTypes.h"
 #include "core/types/TrapTypes.h"
 #include "core/types/UnitTypes.h"
 #include "engine/sound/Sound.h"
+#include "map/level/FieldData.h"
 
 #include <memory>
 #include <vector>
@@ -14,12 +16,15 @@
 namespace kestrune {
 
 class Camera;
+class ConsumableTrap;
 class Field;
 class GameUIManager;
 class LavaBackground;
 class ProgressBar;
 class SpawnManager;
 class Template;
+class Tile;
+class Trap;
 struct WaveData;
 
 // The requests that GameManager::SetTimeScale accepts; nothing else sets the time scale in a battle.
@@ -31,12 +36,30 @@ enum class TimeActionType { Pause, Unpause, ChangeGameSpeed, StartSlowMotion, En
 // GameManagerDeaths.cpp.
 class GameManager : public Component {
 public:
-    // One sacrificial pit of the map, with the falls it has taken.
-    struct SacrificialPitInfo {
-        int Index = 0;
-        int SacrificeCount = 0;
+    // One sacrificial pit of the map, counting the enemies that still have to fall into it.
+    class SacrificialPitInfo {
+    public:
+        SacrificialPitInfo(const SacrificialPitData& data, int index);
 
-        void Sacrifice() { ++SacrificeCount; }
+        int Index() const { return _index; }
+        int Count() const { return _counter; }
+        void SetCount(int value);
+        int MaxCount() const { return _data.SacrificeCount; }
+        int EffectID() const { return _data.EffectID; }
+        bool IsReady() const { return _counter <= 0; }
+        bool IsAvailable() const { return _isAvailable; }
+        Vector2 Center() const { return _center; }
+        // True when this fall filled the pit.
+        bool Sacrifice(UnitType unit);
+        void Use();
+
+    private:
+        int _index = 0;
+        int _counter = 0;
+        SacrificialPitData _data;
+        bool _isAvailable = true;
+        Ref<Object> _readyIndicator;
+        Vector2 _center;
     };
 
     // None outside a battle.
@@ -74,7 +97,8 @@ public:
     bool IsLoadOutEnabled() const { return _isLoadOutEnabled; }
     bool IsCustomMap() const { return _isCustomMap; }
     bool PlayerHasOpenedLoadoutMenu() const { return _playerHasOpenedLoadoutMenu; }
-    void SetPlayerHasOpenedLoadoutMenu(bool opened) { _playerHasOpenedLoadoutMenu = opened; }
+    // True also hides the display's restore button.
+    void SetPlayerHasOpenedLoadoutMenu(bool opened);
     void SetIsDoorHit(bool isHit) { _isDoorHit = isHit; }
     void SetIsBoulderUsed(bool isUsed) { _isBoulderUsed = isUsed; }
     float SpawnIntervalMultiplier() const { return _spawnIntervalMultiplier; }
@@ -84,6 +108,7 @@ public:
     int CurrentWave() const;
     const WaveData* CursorPreviewWaveData = nullptr;
     const std::vector<SacrificialPitInfo>& SacrificialPitInfos() const { return _sacrificialPitInfos; }
+    std::vector<SacrificialPitInfo>& SacrificialPitInfos() { return _sacrificialPitInfos; }
     SpawnManager* GetSpawnManager() const { return _spawnManager.Get(); }
     Field* GetField() const { return _field.Get(); }
     GameUIManager* UIManager() const { return _uiManager.Get(); }
@@ -98,7 +123,24 @@ public:
     bool IsHealthbarEnabled() const { return _isHealthbarEnabled; }
     void ShakeCamera(float magnitude);
 
+    // Building, consumables, the last layout and the pits.
+    Trap* InstallTrap(int row, int col, TrapType type, Direction direction);
+    ConsumableTrap* InstallConsumableTrap(int row, int col, ConsumableTrapType type);
+    bool UseConsumableSkill(int row, int col, ConsumableTrapType type);
+    void SetConsumableSkill(ConsumableTrapType type);
+    void RestoreLastSetup();
+    bool IsRestoreAvailable() const;
+    // Null for an index outside the list.
+    SacrificialPitInfo* GetSacrificialPitInfo(int index);
+    void ActivateSacrificalPit(int index);
+    void Beam(Vector2 targetPosition);
+
+    // Route previews.
+    void SpawnHighlightPathWisp(const Tile& tile);
+
     // Time.
+    // The player's pause toggle holds the battle still, apart from the pause menu's pause.
+    bool IsTacticallyPaused() const;
     void SetTimeScale(TimeActionType actionType, float value = 1.0f);
     // The pause menu's pause.
     void PauseGame(bool pause);
@@ -150,6 +192,9 @@ private:
     Routine Coroutine_SetTimeScale(float target, float duration);
     Routine Coroutine_ManualSpawning();
     Routine Coroutine_SpawnCursorPathWisp();
+    Routine Coroutine_SpawnHighlightPathWisp(std::vector<int> landRoutes, std::vector<int> flyingRoutes);
+    // Hides the load-out for the rest of the battle: the first purchase, consumable or restore.
+    void CloseLoadOut();
 
     Ref<Field> _field;
     Ref<LavaBackground> _lava;

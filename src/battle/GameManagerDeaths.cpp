@@ -107,7 +107,7 @@ void GameManager::OnUnitDead(UnitType type, SideType side, Vector2 position, Uni
         SetEXP(_earnedEXP + combo * recordExp);
         if (reason == UnitDeathReason::Fall && sacrificialPitIndex >= 0 &&
             sacrificialPitIndex < std::ssize(_sacrificialPitInfos))
-            _sacrificialPitInfos[static_cast<size_t>(sacrificialPitIndex)].Sacrifice();
+            _sacrificialPitInfos[static_cast<size_t>(sacrificialPitIndex)].Sacrifice(type);
         if (reason != UnitDeathReason::StuckInWall && gold != 0) {
             const std::string text = combo == 1 ? fmt::format("${} @{}", gold, recordExp)
                                                 : fmt::format("${} @{}x{}", gold, recordExp, combo);

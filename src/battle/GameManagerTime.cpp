@@ -115,13 +115,12 @@ void GameManager::PauseGameWithoutMenu() {
 void GameManager::OnApplicationPause(bool isPaused) {
     if (isPaused || !_isSetUp || _isPaused || !_isGameStarted || _isVictory)
         return;
-    if (!_uiManager || _uiManager->IsTacticalPauseOn)
+    if (!_uiManager || IsTacticallyPaused())
         return;
     // Coming back only ever pauses: a battle that stands still already stays as it is, where a toggle would
     // set it running while the player is not looking yet.
     if (Time::Scale() == 0.0f)
         return;
-    _uiManager->IsTacticalPauseOn = true;
     PauseGameWithoutMenu();
 }
 

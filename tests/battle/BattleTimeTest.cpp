@@ -82,11 +82,10 @@ TEST_F(BattleTime, ComingBackToTheForegroundOnlyEverPauses) {
     EXPECT_EQ(Time::Scale(), 1.0f);
     manager->OnApplicationPause(false);
     EXPECT_EQ(Time::Scale(), 0.0f);
-    EXPECT_TRUE(hud->IsTacticalPauseOn);
+    EXPECT_TRUE(hud->IsTacticalPauseOn());
 
-    // Paused by the key, which leaves the display's flag alone, the battle stays paused.
+    // Paused by the key, the battle stays paused.
     manager->PauseGameWithoutMenu();
-    hud->IsTacticalPauseOn = false;
     manager->PauseGameWithoutMenu();
     ASSERT_EQ(Time::Scale(), 0.0f);
     manager->OnApplicationPause(false);

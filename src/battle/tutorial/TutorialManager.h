@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/profile/UserGameProfile.h"
+#include "core/types/TrapTypes.h"
+#include "engine/scene/Ref.h"
+
 namespace kestrune {
 
 class Object;
@@ -53,6 +57,25 @@ public:
             ShownTutorial = TutorialType::None;
     }
     static inline TutorialType ShownTutorial = TutorialType::None;
+
+    static void ShowTutorial(StandaloneTutorialType type, Object* parent = nullptr) {
+        (void)parent;
+        ShownStandaloneTutorial = type;
+    }
+    static void HideTutorial(StandaloneTutorialType type) {
+        if (ShownStandaloneTutorial == type)
+            ShownStandaloneTutorial = StandaloneTutorialType::Count;
+    }
+    static inline StandaloneTutorialType ShownStandaloneTutorial = StandaloneTutorialType::Count;
+
+    // The input gates of the step being watched; while none is, everything is allowed.
+    static inline bool IsWatchingTutorial = false;
+    static inline bool AllowBuild = true;
+    static inline TrapType AllowedTrapType = TrapType::Count;
+    static inline bool AllowConsumable = true;
+    static inline bool AllowScroll = true;
+    // The ring button that a step points at.
+    static inline Ref<Object> FirstStageButton;
 };
 
 } // namespace kestrune

@@ -1,24 +1,77 @@
 #pragma once
 
+#include "core/types/MapTypes.h"
+#include "core/types/TrapTypes.h"
 #include "engine/scene/Object.h"
+
+#include <array>
+#include <map>
+#include <vector>
 
 namespace kestrune {
 
-// The ring of build buttons around a chosen tile; while it is open the battle runs in slow motion.
+class BuildButton;
+class Material;
+class Sprite;
+class Tile;
+class TierUpgradeButton;
+class UIEffect;
+class Template;
+
+// The ring of build buttons that opens around a tapped tile, with the deck's traps that fit it; while it is
+// open the battle runs in slow motion and the rest of the screen is darkened. Every motion runs on unscaled
+// time.
 class BuildMenu : public Component {
 public:
-    bool IsVisible() const { return _isVisible; }
-    // `restoreTimeScale` ends the slow motion that the ring began; a victory closes it without.
-    void Hide(bool restoreTimeScale) {
-        _isVisible = false;
-        _hiddenWithTimeScale = restoreTimeScale;
-    }
-    // How it was last closed.
-    bool HiddenWithTimeScale() const { return _hiddenWithTimeScale; }
+    void Describe(Fields& fields) override;
+    void Wake() override;
+    void LateUpdate() override;
+
+    // Still true for about 0.07 s after a hide has started.
+    bool IsVisible() const { return Owner().IsActiveSelf(); }
+    void Show(Tile* tile, int gold);
+    // The direction arrows for a directional kind.
+    void Show(Tile* tile, TrapType type);
+    // `changeTimeScale` ends the slow motion; a victory closes the ring without.
+    void Hide(bool changeTimeScale);
+    void UpdateGold(int gold);
+    void UpdatePosition();
+    void ShowDirection();
+    void HideBuildButtons();
+
+    void OnButtonLeft();
+    void OnButtonRight();
+    void OnButtonUp();
+    void OnButtonDown();
+    void SellInstallableBarricade();
+    void OnButtonClick(int index);
+    const std::vector<TrapType>& AvailableTraps() const { return _availableTraps; }
+    Tile* PickedTile() const;
 
 private:
-    bool _isVisible = false;
-    bool _hiddenWithTimeScale = true;
+    void OnDirectionClick(Direction direction);
+    Routine Coroutine_ScaleTo(Ref<Object> target, float scale, float duration);
+    Routine Coroutine_FadeTo(Ref<Sprite> sprite, float alpha, float duration);
+    Routine Coroutine_ShowMenu(Ref<Object> target);
+    Routine Coroutine_Close();
+
+    std::array<Ref<Object>, 4> _directionButtons;
+    Ref<Object> _transform;
+    const Template* _buildButtonPrefab = nullptr;
+    Ref<Object> _directionArrowTransform;
+    Ref<Object> _buildButtonParentTransform;
+    Ref<Sprite> _blackCover;
+    Ref<Sprite> _ringSprite;
+    Ref<UIEffect> _tileHighlight;
+    float _zPosition = 1.0f;
+    Ref<TierUpgradeButton> _sellButton;
+    std::vector<TrapType> _availableTraps;
+    std::vector<Ref<BuildButton>> _buildButtons;
+    Ref<Tile> _pickedTile;
+    std::map<TrapType, bool> _trapInstallTerrainTypeDictionary;
+    float _buttonScale = 1.5f;
+    Material* _blackCoverMaterial = nullptr;
+    TrapType _reservedTrapType = TrapType::Count;
 };
 
 } // namespace kestrune

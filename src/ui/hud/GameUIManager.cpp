@@ -1,6 +1,10 @@
 #include "ui/hud/GameUIManager.h"
 
 #include "battle/GameManager.h"
+#include "battle/waves/WaveData.h"
+#include "map/tiles/Tile.h"
+#include "ui/hud/BuildMenu.h"
+#include "ui/hud/TrapMenu.h"
 
 namespace kestrune {
 
@@ -9,13 +13,142 @@ void GameUIManager::Describe(Fields& fields) {
     fields.Add("_buildMenu", _buildMenu);
 }
 
-void GameUIManager::Wake() {
+void GameUIManager::Start() {
     Instance = this;
 }
+
+void GameUIManager::Update() {}
+
+void GameUIManager::SetGold(int gold) {
+    _gold = gold;
+}
+void GameUIManager::SetLife(int life) {
+    _life = life;
+}
+void GameUIManager::SetKillStreak(int streak) {
+    _killStreak = streak;
+}
+void GameUIManager::UpdateExperienceText(int value) {
+    _experience = value;
+}
+void GameUIManager::SetFreeBarricadeBuildButtonVisibility(bool) {}
+void GameUIManager::SetFreeBarricadeCount(int) {}
+void GameUIManager::UpdateSpeedButtons() {}
+
+void GameUIManager::ShowMessage(std::string_view message, Color color, MessageType type) {
+    _messages.push_back({std::string(message), color, type});
+}
+
+void GameUIManager::FlashConsumableButtons() {
+    ++_consumableFlashCount;
+}
+void GameUIManager::OnNextWaveCall() {}
+
+void GameUIManager::ShowGameOver(bool victory, int gem, int gainedEXP, int lastEXP, bool isFirstClear) {
+    if (_hasResult)
+        return;
+    _hasResult = true;
+    _result = {
+        .isVictory = victory, .gem = gem, .exp = gainedEXP, .lastEXP = lastEXP, .isFirstClear = isFirstClear};
+}
+
+void GameUIManager::ShowGameOverEndlessMode(int gainedEXP, int lastEXP) {
+    if (_hasResult)
+        return;
+    _hasResult = true;
+    _result = {.isVictory = true, .isEndless = true, .exp = gainedEXP, .lastEXP = lastEXP};
+}
+
+void GameUIManager::TogglePauseText() {
+    _isPauseTextVisible = !_isPauseTextVisible;
+}
+void GameUIManager::TogglePauseText(bool flag) {
+    _isPauseTextVisible = flag;
+}
+void GameUIManager::SetGameProgressBarVisibility(bool) {}
+
+bool GameUIManager::IsBottomPanelVisible() const {
+    return false;
+}
+
+bool GameUIManager::IsMoveRangeExtended() const {
+    return (_buildMenu && _buildMenu->IsVisible()) || (_trapMenu && _trapMenu->IsVisible());
+}
+
+void GameUIManager::SetStageInfo(const StageWaveData& stageData) {
+    _stageInfo = &stageData;
+}
+void GameUIManager::SetStageInfoEndlessMode(const StageWaveData&) {}
+void GameUIManager::AddWaveBar(const WaveData&) {}
+void GameUIManager::SetWaveSkip(bool flag) {
+    _isWaveSkipOn = flag;
+    if (GameManager::Instance)
+        GameManager::Instance->SetCallNextWaveButtonVisibility(flag);
+}
+void GameUIManager::HighlightWaveBarWithStartingPoint(const Tile&) {}
+void GameUIManager::HighlightWaveBarWithFinishingPoint(const Tile&) {}
+
+void GameUIManager::TogglePauseMenu() {}
+void GameUIManager::OpenPauseMenu() {}
+void GameUIManager::ToggleOptionsMenu() {}
+void GameUIManager::PauseButtonDown() {}
+void GameUIManager::PauseButtonUp() {}
+void GameUIManager::OnClickSpeedButton() {}
 
 void GameUIManager::OnClickStartButton() {
     if (GameManager::Instance)
         GameManager::Instance->NextWave();
 }
+
+bool GameUIManager::IsTacticalPauseOn() const {
+    return GameManager::Instance && GameManager::Instance->IsTacticallyPaused();
+}
+
+void GameUIManager::ResetDeck() {}
+void GameUIManager::SaveDeck() {}
+bool GameUIManager::IsTrapEquipped(TrapType) const {
+    return false;
+}
+void GameUIManager::AddTrapToDeck(TrapType) {}
+void GameUIManager::RemoveTrapFromDeck(TrapType) {}
+void GameUIManager::SetConsumableDeck(ConsumableTrapType) {}
+
+int GameUIManager::ShowTooltip(TrapType, Vector3) {
+    return -1;
+}
+int GameUIManager::ShowTooltip(ConsumableTrapType, Vector3) {
+    return -1;
+}
+int GameUIManager::ShowTooltip(const WaveData&, int, bool) {
+    return -1;
+}
+int GameUIManager::ShowTooltip(std::string_view, std::string_view, Vector3, bool) {
+    return -1;
+}
+bool GameUIManager::HideTooltip(int) {
+    return false;
+}
+bool GameUIManager::HideWaveTooltip() {
+    if (GameManager::Instance)
+        GameManager::Instance->CursorPreviewWaveData = nullptr;
+    return false;
+}
+
+void GameUIManager::OnClickExitGame() {}
+void GameUIManager::OnClickRestartGame() {}
+void GameUIManager::RestartGame() {}
+void GameUIManager::ExitGame(bool) {}
+
+Object* GameUIManager::HudObject() const {
+    return Owner().Find("HUD");
+}
+
+void GameUIManager::AdjustResolution() {}
+void GameUIManager::MakeDeckButtons() {}
+void GameUIManager::MakeConsumableButton() {}
+void GameUIManager::OfferLoadOut() {}
+void GameUIManager::UpdateGoldText() {}
+void GameUIManager::UpdateWaveColumn() {}
+void GameUIManager::Process_BackKey() {}
 
 } // namespace kestrune

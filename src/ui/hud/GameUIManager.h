@@ -2,58 +2,226 @@
 
 #include "core/types/TrapTypes.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
-#include "ui/hud/BuildMenu.h"
-#include "ui/hud/TrapMenu.h"
 
-#include <optional>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kestrune {
 
+class BottomPanel;
+class BuildButton;
+class BuildMenu;
+class Camera;
+class CameraManager;
+class GameOverMenu;
+class GameTextMessage;
+class LoadOutMenu;
+class LoadOutWidget;
+class NotificationManager;
+class OptionsMenu;
+class PauseMenu;
+class ProgressBar;
+class RangeHighlight;
+class SubBuildMenu;
+class TextMesh;
+class Tile;
+class Toggle;
+class Tooltip;
+class TopPanel;
+class Trap;
+class TrapMenu;
+class TrapPreview;
+class UITextEffect;
+class UpgradeWindow;
+class WaveBar;
+struct ConsumableTrapData;
 struct StageWaveData;
+struct TrapData;
+struct TrapTierData;
+struct WaveData;
+class Template;
 
-// The battle's head-up display.
+// The battle's head-up display: every widget of it, and the one place through which the rest of the battle
+// talks to them. GameUIManager.cpp holds its start, frame, pause, speed and start controls, the wave column,
+// the deck editing and leaving the battle; GameUIManagerCommands.cpp what a tap on the map or a build button
+// leads to.
 class GameUIManager : public Component {
 public:
     // None outside a battle.
     static inline Ref<GameUIManager> Instance;
 
-    void Describe(Fields& fields) override;
-    void Wake() override;
-
     // The lines of the message area.
     enum class MessageType { Info, Warning, KillStreak, Count };
 
+    void Describe(Fields& fields) override;
+    void Start() override;
+    void Update() override;
+
+    // What the battle tells the display.
+    void SetGold(int gold);
+    int Gold() const { return _gold; }
+    void SetLife(int life);
+    void SetKillStreak(int streak);
+    void UpdateExperienceText(int value);
+    void SetFreeBarricadeBuildButtonVisibility(bool flag);
+    void SetFreeBarricadeCount(int count);
+    void GameStart() { _isGameStarted = true; }
+    bool IsGameStarted() const { return _isGameStarted; }
+    void UpdateSpeedButtons();
+    // Nothing in cinematic mode.
+    void ShowMessage(std::string_view message, Color color, MessageType type);
+    void FlashConsumableButtons();
+    void OnNextWaveCall();
+    void ShowGameOver(bool victory, int gem, int gainedEXP, int lastEXP, bool isFirstClear);
+    void ShowGameOverEndlessMode(int gainedEXP, int lastEXP);
+    void TogglePauseText();
+    void TogglePauseText(bool flag);
+    void SetGameProgressBarVisibility(bool isVisible);
+
+    // The bottom build bar is slid up.
+    bool IsBottomPanelVisible() const;
+    const std::vector<Ref<BuildButton>>& AvailableTrapButtons() const { return _availableButtons; }
     // A ring is open, for which the camera may move further to the sides.
-    bool IsMoveRangeExtended() const { return _isMoveRangeExtended; }
+    bool IsMoveRangeExtended() const;
 
-    // The bottom build bar is shown.
-    bool IsBottomPanelVisible() const { return _isBottomPanelVisible; }
-    void SetBottomPanelVisible(bool isVisible) { _isBottomPanelVisible = isVisible; }
+    // Wave column.
+    void SetStageInfo(const StageWaveData& stageData);
+    void SetStageInfoEndlessMode(const StageWaveData& stageData);
+    void AddWaveBar(const WaveData& waveData);
+    void SetWaveSkip(bool flag);
+    void HighlightWaveBarWithStartingPoint(const Tile& tile);
+    void HighlightWaveBarWithFinishingPoint(const Tile& tile);
 
-    // Shows the text in the line of its type.
-    void ShowMessage(std::string_view message, Color color, MessageType type) {
-        _lastMessage = message;
-        _lastMessageType = type;
-        _messages.push_back({std::string(message), color, type});
-    }
+    // Pause, speed and start.
+    void TogglePauseMenu();
+    void OpenPauseMenu();
+    void ToggleOptionsMenu();
+    void PauseButtonDown();
+    void PauseButtonUp();
+    void OnClickSpeedButton();
+    void OnClickStartButton();
+    // Derived from the battle's own state, so it never drifts from it.
+    bool IsTacticalPauseOn() const;
+
+    // Deck editing for the load-out window.
+    void ResetDeck();
+    void SaveDeck();
+    bool IsTrapEquipped(TrapType type) const;
+    void AddTrapToDeck(TrapType type);
+    void RemoveTrapFromDeck(TrapType type);
+    void SetConsumableDeck(ConsumableTrapType type);
+
+    // Tooltips; each answers the panel's view index.
+    int ShowTooltip(TrapType type, Vector3 globalPos);
+    int ShowTooltip(ConsumableTrapType type, Vector3 globalPos);
+    int ShowTooltip(const WaveData& data, int waveIndex, bool isBlinking);
+    int ShowTooltip(std::string_view title, std::string_view desc, Vector3 globalPos, bool autoWidth);
+    bool HideTooltip(int viewIndex);
+    // Also ends the route preview; answers whether the panel was visible.
+    bool HideWaveTooltip();
+
+    // Leaving the battle.
+    void OnClickExitGame();
+    void OnClickRestartGame();
+    void RestartGame();
+    void ExitGame(bool restart);
+    bool IsExiting() const { return _isExiting; }
+
+    // Build and terrain commands.
+    bool IsBuilding() const;
+    bool IsInstallingConsumableTrap() const;
+    bool IsWatingForPositionInput() const;
+    // True when the tap is handled here and the map input must do nothing more with it.
+    bool OnClickTerrain(Vector2 position, Tile* tile);
+    void OnRightClickTerrain(Vector2 position, Tile* tile);
+    void OnClickBuildButton(TrapType type, Tile* tile);
+    // The continuous selection.
+    void OnClickBuildButton(TrapType type);
+    void OnInstallingConsumableButton(Tile* tile);
+    // On the trap ring's trap: -1 sells, -2 chooses the rally point again, a tier number upgrades.
+    void OnClickTierUpgradeButton(int index, const TrapTierData* tierData);
+    bool ShowRangeHighlight(Tile* tile);
+    // True when something was cancelled.
+    bool OnClickCancel();
+
+    // Read by the rings and the range highlight: the map camera, whose local position is the view's centre.
+    Camera* FinalCamera() const { return _finalCamera.Get(); }
+    Camera* HudCamera() const { return _hudCamera.Get(); }
+    // The child under which message boxes and tutorial windows go.
+    Object* HudObject() const;
+
+    Ref<CameraManager> _cameraManager;
+    Ref<Camera> _finalCamera;
+    Ref<Camera> _hudCamera;
+
+    // Bottom panel.
+    const Template* _buildButtonPrefab = nullptr;
+    const Template* _consumableButtonPrefab = nullptr;
+    const Template* _buildButtonDummyPrefab = nullptr;
+    Ref<BottomPanel> _bottomPanel;
+    std::vector<Ref<BuildButton>> _availableButtons;
+    std::vector<Ref<BuildButton>> _consumableButtons;
+    Ref<SubBuildMenu> _subBuildMenu;
+    Ref<Toggle> _speedButton;
+    Ref<TextMesh> _goldMesh;
+    Ref<Object> _restorePreviousSetupButton;
+    Ref<Object> _consumableGroup;
+    Ref<BuildButton> _freeBarricadeBuildButton;
+    Ref<TextMesh> _freeBarricadeCountTextMesh;
+
+    // Top panel.
+    Ref<TopPanel> _topPanel;
+    Ref<TextMesh> _experienceMesh;
+    Ref<TextMesh> _lifeMesh;
+    Ref<TextMesh> _killStreakMesh;
+
+    // Left panel.
+    const Template* _waveBarPrefab = nullptr;
+    Ref<Object> _leftPanelTransform;
+    Ref<Object> _waveBarTransform;
+    std::vector<Ref<WaveBar>> _waveBars;
+    Ref<Tooltip> _tooltip;
+    Ref<Tooltip> _waveTooltip;
+    Ref<UITextEffect> _nextWaveMessage;
+    Ref<Object> _gameProgressBarGroup;
+    Ref<ProgressBar> _gameProgressBar;
+    float _lastWavebarHeight = 0.0f;
+    float _gameProgressBarMaxFillRatio = 1.0f;
+    Ref<Object> _gameProgressBarMaskTransform;
+    Ref<Object> _gameProgressBarParticleTransform;
+
+    // Game over.
+    Ref<GameOverMenu> _gameOverMenu;
+    std::array<Ref<GameTextMessage>, 3> _messageTexts;
+
+    // Other windows.
+    Ref<LoadOutMenu> _loadOutMenu;
+    Ref<LoadOutWidget> _loadOutWidget;
+    Ref<PauseMenu> _pauseMenu;
+    Ref<Object> _pauseText;
+    Ref<OptionsMenu> _optionsMenu;
+    Ref<Object> _startButton;
+    Ref<NotificationManager> _notificationManager;
+    Ref<UpgradeWindow> _upgradeWindow;
+
+    // Overlay.
+    Ref<TrapPreview> _trapPreview;
+    Ref<BuildMenu> _buildMenu;
+    Ref<RangeHighlight> _rangeHighlight;
+    Ref<TrapMenu> _trapMenu;
+
+    // The last messages shown, oldest first, for tests and playtest; a handful at most.
     struct Message {
         std::string text;
         Color color;
         MessageType type = MessageType::Info;
     };
-    // Every message so far, oldest first.
     const std::vector<Message>& Messages() const { return _messages; }
-    const std::string& LastMessage() const { return _lastMessage; }
-    MessageType LastMessageType() const { return _lastMessageType; }
-
-    // The ring around a chosen trap.
-    Ref<TrapMenu> _trapMenu;
-
-    // What the result window was asked to show.
+    // What the result window was asked to show, for playtest's "outcome".
     struct GameOver {
         bool isVictory = false;
         bool isEndless = false;
@@ -62,90 +230,54 @@ public:
         int lastEXP = 0;
         bool isFirstClear = false;
     };
-
-    // What the battle tells the display. Until the display draws them, each keeps what it was told.
-    void SetGold(int gold) { _gold = gold; }
-    int Gold() const { return _gold; }
-    void SetLife(int life) { _life = life; }
+    const GameOver* Result() const { return _hasResult ? &_result : nullptr; }
+    // What the display shows, as the battle last told it.
     int Life() const { return _life; }
-    // Shows the battle's experience as it stands.
-    void UpdateExperienceText(int exp) { _experience = exp; }
-    int ExperienceText() const { return _experience; }
-    void SetFreeBarricadeCount(int count) { _freeBarricadeCount = count; }
-    int FreeBarricadeCount() const { return _freeBarricadeCount; }
-    void SetFreeBarricadeBuildButtonVisibility(bool isVisible) { _isFreeBarricadeButtonVisible = isVisible; }
-    bool IsFreeBarricadeButtonVisible() const { return _isFreeBarricadeButtonVisible; }
-    void SetKillStreak(int streak) { _killStreak = streak; }
     int KillStreak() const { return _killStreak; }
-    void GameStart() { _isGameStarted = true; }
-    bool IsGameStarted() const { return _isGameStarted; }
-    void OnNextWaveCall() { ++_nextWaveCallCount; }
-    int NextWaveCallCount() const { return _nextWaveCallCount; }
-    // The result window opens once; later requests are ignored.
-    void ShowGameOver(bool isVictory, int gem, int exp, int lastEXP, bool isFirstClear) {
-        if (!_result)
-            _result = GameOver{.isVictory = isVictory,
-                               .gem = gem,
-                               .exp = exp,
-                               .lastEXP = lastEXP,
-                               .isFirstClear = isFirstClear};
-    }
-    void ShowGameOverEndlessMode(int exp, int lastEXP) {
-        if (!_result)
-            _result = GameOver{.isVictory = true, .isEndless = true, .exp = exp, .lastEXP = lastEXP};
-    }
-    const GameOver* Result() const { return _result ? &*_result : nullptr; }
-    void UpdateSpeedButtons() { ++_speedButtonUpdateCount; }
-    int SpeedButtonUpdateCount() const { return _speedButtonUpdateCount; }
-    void TogglePauseText() { _isPauseTextVisible = !_isPauseTextVisible; }
-    void TogglePauseText(bool isVisible) { _isPauseTextVisible = isVisible; }
-    bool IsPauseTextVisible() const { return _isPauseTextVisible; }
-    // One bar per wave.
-    void SetStageInfo(const StageWaveData& stageData) { _stageInfo = &stageData; }
+    int ExperienceText() const { return _experience; }
     const StageWaveData* StageInfo() const { return _stageInfo; }
-    void SetGameProgressBarVisibility(bool isVisible) { _isGameProgressBarVisible = isVisible; }
-    bool IsGameProgressBarVisible() const { return _isGameProgressBarVisible; }
-    // Shows the call-next-wave button and makes the wave's bar blink, or hides both.
-    void SetWaveSkip(bool isEnabled) { _isWaveSkipOn = isEnabled; }
+    bool IsPauseTextVisible() const { return _isPauseTextVisible; }
     bool IsWaveSkipOn() const { return _isWaveSkipOn; }
-    void HideWaveTooltip() { ++_waveTooltipHideCount; }
-    int WaveTooltipHideCount() const { return _waveTooltipHideCount; }
-    // Enters the build mode of that trap.
-    void OnClickBuildButton(TrapType type) { _buildModeTrap = type; }
-    TrapType BuildModeTrap() const { return _buildModeTrap; }
-    void FlashConsumableButtons() { ++_consumableFlashCount; }
     int ConsumableFlashCount() const { return _consumableFlashCount; }
-    // The start button: the first press starts the battle, later ones call the next wave early.
-    void OnClickStartButton();
-
-    // The pause that the player's toggle holds until it is let go.
-    bool IsTacticalPauseOn = false;
-    // The ring of build buttons around a chosen tile.
-    Ref<BuildMenu> _buildMenu;
 
 private:
-    bool _isMoveRangeExtended = false;
-    bool _isBottomPanelVisible = false;
-    std::string _lastMessage;
-    MessageType _lastMessageType = MessageType::Info;
-    std::vector<Message> _messages;
-    int _gold = 0;
-    int _life = 0;
-    int _experience = 0;
-    int _freeBarricadeCount = 0;
-    bool _isFreeBarricadeButtonVisible = false;
-    int _killStreak = 0;
+    void AdjustResolution();
+    void MakeDeckButtons();
+    void MakeConsumableButton();
+    void OfferLoadOut();
+    void UpdateGoldText();
+    void UpdateWaveColumn();
+    void Process_BackKey();
+    void HideSelection();
+    bool Fits(TrapType type, const TrapData& data, const Tile& tile) const;
+
     bool _isGameStarted = false;
-    int _nextWaveCallCount = 0;
-    std::optional<GameOver> _result;
-    int _speedButtonUpdateCount = 0;
-    bool _isPauseTextVisible = false;
+    int _gold = 0;
+    float _goldChangeTimer = 0.0f;
+    static constexpr float _goldChangeTime = 0.25f;
+    int _goldCurrentText = 0;
+    bool _goldChanged = false;
+
+    TrapType _selectedTrapType = TrapType::Count;
+    const TrapData* _selectedTrap = nullptr;
+    ConsumableTrapType _selectedConsumableTrapType = ConsumableTrapType::Count;
+    const ConsumableTrapData* _selectedConsumableTrap = nullptr;
+    bool _isNextWaveButtonForTheFirstWave = true;
+    static constexpr float _pauseButtonHoldThreshold = 0.5f;
+    float _pauseButtonHoldTimer = 0.0f;
+    bool _isPauseButtonDown = false;
+    bool _isExiting = false;
+
+    std::vector<Message> _messages;
+    int _life = 0;
+    int _killStreak = 0;
+    int _experience = 0;
     const StageWaveData* _stageInfo = nullptr;
-    bool _isGameProgressBarVisible = true;
+    bool _isPauseTextVisible = false;
     bool _isWaveSkipOn = false;
-    int _waveTooltipHideCount = 0;
-    TrapType _buildModeTrap = TrapType::Count;
     int _consumableFlashCount = 0;
+    GameOver _result;
+    bool _hasResult = false;
 };
 
 } // namespace kestrune

@@ -3,44 +3,79 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Object.h"
 
-#include <vector>
+#include <map>
 
 namespace kestrune {
 
+class NotificationIcon;
+class Sprite;
+class Template;
+
 enum class NotificationType { WaveBegin, DoorAttack, Dwarf, Count };
 
-// The alerts at the screen's edge that point to what happens outside the view.
+// One event outside the view.
+struct NotificationInfo {
+    // The next index; it only grows, across battles too.
+    static inline int _index = 0;
+
+    NotificationInfo(Vector2 position, NotificationType type, float time, float duration)
+        : Index(_index++), Position(position), Type(type), Time(time), Duration(duration) {}
+
+    int Index;
+    Vector2 Position;
+    NotificationType Type;
+    // The battle's playing time when it started or was last extended.
+    float Time;
+    float Duration;
+    Ref<NotificationIcon> LinkedIcon;
+};
+
+// The alerts at the screen's edge that point to what happens outside the view, with a warning line at most
+// once every 2 seconds.
 class NotificationManager : public Component {
 public:
     // None outside a battle.
     static inline Ref<NotificationManager> Instance;
 
-    void Wake() override { Instance = this; }
+    void Describe(Fields& fields) override;
+    void Wake() override;
 
-    struct Notification {
-        Vector2 Position;
-        NotificationType Type = NotificationType::Count;
-        float Duration = 0.0f;
-        int ExtendCount = 0;
-    };
+    // -1 before the battle has started and in cinematic mode.
+    int AddNotification(Vector2 position, NotificationType type, float duration);
+    void ExtendNotification(int index, float duration);
+    void RemoveNotification(int index);
+    void UpdateNotifications(float playingTime, Vector2 cameraCenter);
 
-    // Points at a place on the map for `duration` seconds; answers the alert's index.
-    int AddNotification(Vector2 position, NotificationType type, float duration) {
-        _notifications.push_back({position, type, duration});
-        return static_cast<int>(_notifications.size()) - 1;
-    }
-    // Starts the alert of that index anew with the new duration; nothing for an unknown index.
-    void ExtendNotification(int index, float duration) {
-        if (index >= 0 && index < static_cast<int>(_notifications.size())) {
-            Notification& notification = _notifications[static_cast<size_t>(index)];
-            notification.Duration = duration;
-            ++notification.ExtendCount;
-        }
-    }
-    const std::vector<Notification>& Notifications() const { return _notifications; }
+    const std::map<int, NotificationInfo>& Notifications() const { return _notifications; }
 
 private:
-    std::vector<Notification> _notifications;
+    Ref<Object> _transform;
+    std::map<int, NotificationInfo> _notifications;
+    std::map<int, Ref<NotificationIcon>> _notificationIcons;
+    const Template* _notificationPrefab = nullptr;
+    float _messageCooldown = 2.0f;
+    float _messageCooldownTimer = 0.0f;
+};
+
+// The blinking pointer of one notification.
+class NotificationIcon : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Update() override;
+
+    void Init(NotificationType type);
+    void SetPosition(Vector2 position);
+    void Show();
+    void Hide();
+    void fadeIn(float duration);
+    void fadeOut(float duration);
+
+private:
+    Ref<Object> _transform;
+    Ref<Sprite> _backSprite;
+    float _fadeTimer = 0.0f;
+    float _fadeDuration = 0.0f;
+    float _fadeStep = 0.0f;
 };
 
 } // namespace kestrune

@@ -2,29 +2,59 @@
 
 #include "engine/scene/Object.h"
 
+#include <vector>
+
 namespace kestrune {
 
+class GameUIManager;
+class Material;
+class Sprite;
+class TextMesh;
+class TierUpgradeButton;
+class Tooltip;
 class Trap;
+class Template;
 
-// The ring of upgrade, sell and rally buttons around a chosen trap. While it is open on a trap, that trap
-// shows its range.
+// The ring of sell, upgrade and rally buttons around a placed trap. While it is open on a trap, that trap
+// shows its range. Every motion runs on unscaled time, so the slow motion it starts does not slow it.
 class TrapMenu : public Component {
 public:
-    bool IsVisible() const { return _isVisible; }
-    // The trap it was opened for; null once that trap is gone.
-    kestrune::Trap* Trap() const;
+    void Describe(Fields& fields) override;
+    void Wake() override;
+    void Update() override;
+    void LateUpdate() override;
 
-    void Show(kestrune::Trap& trap);
-    void Hide() { _isVisible = false; }
-    // `restoreTimeScale` ends the slow motion that the ring began; a victory closes it without.
-    void Hide(bool restoreTimeScale) {
-        (void)restoreTimeScale;
-        Hide();
-    }
+    void Show(kestrune::Trap* trap, int gold);
+    void Hide(bool changeTimeScale);
+    // Still true for about 0.07 s after a hide has started.
+    bool IsVisible() const { return Owner().IsActiveSelf(); }
+    // The trap it is open on; null once that trap is gone.
+    kestrune::Trap* Trap() const;
+    void SetTrap(kestrune::Trap* trap);
+    void UpdateGold(int gold);
+    void UpdatePosition();
 
 private:
+    void InitTooltips(int buttonCount);
+    void ShowTooltips();
+    Routine Coroutine_ScaleTo(Ref<Object> target, float scale, float duration);
+    Routine Coroutine_ScaleYTo(Ref<Object> target, float scale, float duration);
+    Routine Coroutine_FadeTo(Ref<Sprite> sprite, float alpha, float duration);
+    Routine Coroutine_TextMeshFadeTo(Ref<TextMesh> text, float alpha, float duration);
+    Routine Coroutine_HideAll();
+
+    const Template* _tierBuildButtonPrefab = nullptr;
+    Ref<Sprite> _blackCover;
+    Ref<Sprite> _ringSprite;
+    Ref<Object> _ringTransform;
+    Ref<TextMesh> _sellText;
     Ref<kestrune::Trap> _trap;
-    bool _isVisible = false;
+    std::vector<Ref<TierUpgradeButton>> _tierUpgradeButtons;
+    Ref<GameUIManager> _uiManager;
+    static constexpr float _buttonScale = 1.5f;
+    std::vector<Ref<Tooltip>> _tooltips;
+    Material* _blackCoverMaterial = nullptr;
+    bool _isHideCalled = false;
 };
 
 } // namespace kestrune

@@ -20,8 +20,13 @@ void MessageBox::Describe(Fields& fields) {
     fields.AddHandler<&MessageBox::OnClickCenterButton>("OnClickCenterButton", *this);
 }
 
-MessageBox& MessageBox::CreateMessageBox(std::string_view message, Object* parentTransform) {
-    const Ref box = Template::Load("Prefab/UI/MessageBox").Instantiate(parentTransform).Get<MessageBox>();
+MessageBox* MessageBox::CreateMessageBox(std::string_view message, Object* parentTransform) {
+    return &Create("Prefab/UI/MessageBox", message, parentTransform);
+}
+
+MessageBox& MessageBox::Create(std::string_view templateName, std::string_view message,
+                               Object* parentTransform) {
+    const Ref box = Template::Load(templateName).Instantiate(parentTransform).Get<MessageBox>();
     box->_messageText->SetText(message);
     if (_currentMessageBox) {
         box->Owner().SetActive(false);
@@ -34,10 +39,40 @@ MessageBox& MessageBox::CreateMessageBox(std::string_view message, Object* paren
 
 MessageBox* MessageBox::CreateMessageBox(std::string_view message, Object* parentTransform,
                                          std::string_view button1Message, Action button1Action) {
-    MessageBox& box = CreateMessageBox(message, parentTransform);
+    MessageBox& box = *CreateMessageBox(message, parentTransform);
     box._buttonText[Center]->SetText(button1Message);
     box._buttonActions[Center] = std::move(button1Action);
     return &box;
+}
+
+MessageBox* MessageBox::CreateMessageBox(std::string_view message, Object* parentTransform,
+                                         std::string_view button1Message, Action button1Action,
+                                         std::string_view /*button2Message*/, Action /*button2Action*/) {
+    return CreateMessageBox(message, parentTransform, button1Message, std::move(button1Action));
+}
+
+MessageBox* MessageBox::CreateMessageBoxWithIcon(std::string_view message, Object* parentTransform,
+                                                 std::string_view /*iconDesc*/,
+                                                 std::string_view /*iconSpriteName*/, Action button1Action) {
+    return CreateMessageBox(message, parentTransform, "@UI_Continue", std::move(button1Action));
+}
+
+void MessageBox::Show() {}
+
+void MessageBox::OnClickCenterButton() {
+    OnClickButton(Center);
+}
+
+void MessageBox::OnClickLeftButton() {
+    OnClickButton(Left);
+}
+
+void MessageBox::OnClickRightButton() {
+    OnClickButton(Right);
+}
+
+Routine MessageBox::Coroutine_Show() {
+    co_return;
 }
 
 void MessageBox::ShowNextMessageBox() {

@@ -81,8 +81,8 @@ TEST_F(Barricade, TakesTwoHitsAndBreaksAtTheThirdWithOneAlertExtended) {
     EXPECT_EQ(ClipOf(barricade), "Idle_2");
     barricade.Damage(1);
     ASSERT_EQ(alerts.Notifications().size(), 1U);
-    EXPECT_EQ(alerts.Notifications()[0].Type, NotificationType::DoorAttack);
-    EXPECT_EQ(alerts.Notifications()[0].ExtendCount, 1);
+    EXPECT_EQ(alerts.Notifications().begin()->second.Type, NotificationType::DoorAttack);
+    EXPECT_FLOAT_EQ(alerts.Notifications().begin()->second.Duration, 3.0f);
     EXPECT_TRUE(IsBlocked(3, 4));
 
     barricade.Damage(1);

@@ -3,6 +3,7 @@
 #include "combat/traps/Trap_Barricade.h"
 #include "engine/drawing/SlicedSprite.h"
 #include "ui/hud/GameUIManager.h"
+#include "ui/hud/TrapMenu.h"
 
 namespace kestrune {
 namespace {
@@ -118,18 +119,18 @@ TEST_F(TrapRanges, TheIndicatorFollowsTheTrapMenu) {
     EXPECT_EQ(indicator->Frame()->Size(), (Vector2{28.0f, 76.0f}));
     EXPECT_NEAR(indicator->Owner().LocalPosition().y, dart.Y() - 0.24f, 1e-5f);
 
-    ui._trapMenu->Show(dart);
+    ui._trapMenu->Show(&dart, 0);
     Step();
     EXPECT_TRUE(indicator->IsVisible());
     EXPECT_FALSE(other.RangeIndicator()->IsVisible());
-    ui._trapMenu->Show(other);
+    ui._trapMenu->Show(&other, 0);
     Step();
     EXPECT_FALSE(indicator->IsVisible());
     EXPECT_TRUE(other.RangeIndicator()->IsVisible());
 
     // A stunned trap leaves its indicator as it is.
     other.Stun(1.0f);
-    ui._trapMenu->Hide();
+    ui._trapMenu->Hide(true);
     Step();
     EXPECT_TRUE(other.RangeIndicator()->IsVisible());
 

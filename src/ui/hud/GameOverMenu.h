@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+#include <vector>
+
+namespace kestrune {
+
+class Animator;
+class Sprite;
+class TextMesh;
+struct DifficultyData;
+
+// The battle's result window: the experience, the runes that multiplied it, the gems and the first clear's
+// notices, then its done and restart buttons. It only shows what the battle has already saved.
+class GameOverMenu : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Show(bool isVictory, int gemCount, int gainedEXP, int lastEXP, bool isFirstClear);
+    void ShowEndlessMode(int gainedEXP, int lastEXP);
+    bool IsShowFinished() const { return _isShowFinished; }
+    void Hide();
+    void OnClickMessageBoxButton() { _messageBoxDisplayed = false; }
+    void ScaleExplosion(Object* target, float targetScale);
+
+private:
+    Routine Coroutine_Show();
+    Routine Coroutine_StartShowGemSequence(float delay);
+    Routine Coroutine_ShowGem(int index);
+    Routine Coroutine_ShowButton(Ref<Object> button);
+    Routine Coroutine_ShowRuneSprite(const DifficultyData* data, int index);
+    Routine Coroutine_ShowRuneText(const DifficultyData* data, int index);
+    Routine Coroutine_ScaleExplosion(Ref<Object> target, float scale);
+    Routine Coroutine_Shake(float duration, float size);
+    Routine Coroutine_WaitFixedTime(float time);
+    Routine Coroutine_Hide();
+
+    Ref<Object> _windowTransform;
+    Ref<Object> _defeatWindowTransform;
+    Ref<Sprite> _resultSprite;
+    Ref<Sprite> _gemSocketSprite;
+    Ref<Sprite> _expPanelSprite;
+    Ref<TextMesh> _expText;
+    Ref<TextMesh> _multiplierText;
+    Ref<TextMesh> _totalText;
+    Ref<TextMesh> _lastText;
+    Ref<TextMesh> _earnedText;
+    std::vector<Ref<Sprite>> _gemSprites;
+    std::vector<Ref<Animator>> _gemAnimator;
+    Ref<Object> _runeGroup;
+    std::vector<Ref<Sprite>> _runeSprites;
+    std::vector<Ref<TextMesh>> _runeTexts;
+    std::vector<Ref<TextMesh>> _tipTexts;
+    Ref<Object> _doneButton;
+    Ref<Object> _restartButton;
+    int _gemCount = 0;
+    bool _isVictory = false;
+    bool _isShowFinished = false;
+    int _lastEXP = 0;
+    int _gainedEXP = 0;
+    float _stackedMultiplier = 1.0f;
+    bool _isEndless = false;
+    bool _messageBoxDisplayed = false;
+    bool _isFirstClear = false;
+    bool _gemShowFinished = false;
+};
+
+} // namespace kestrune

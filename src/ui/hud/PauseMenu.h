@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+#include <vector>
+
+namespace kestrune {
+
+class GameUIManager;
+class Sprite;
+class TextMesh;
+
+// The battle's pause window: it pauses the battle, lowers the music and shows a tip; its buttons open the
+// options or, after a confirmation, leave or restart the battle.
+class PauseMenu : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void TogglePauseMenu();
+    bool IsPauseMenuActive() const { return _isPauseMenuActive; }
+    void OnClickOptionsButton();
+    void OnClickExit();
+    void OnClickRestart();
+    void PauseMenu_PlayHoverSound() {}
+    void ShowBlackCover();
+    void HideBlackCover();
+    void SetRandomProtip();
+    void HideProTip();
+
+private:
+    Routine Coroutine_ShowPauseMenu();
+    Routine Coroutine_HidePauseMenu();
+    Routine Coroutine_FadeTo(Ref<Sprite> sprite, float alpha, float duration);
+    Routine Coroutine_TextMeshFadeTo(Ref<TextMesh> text, float alpha, float duration);
+
+    Ref<GameUIManager> _uiManager;
+    Ref<Object> _transform;
+    Ref<Sprite> _blackCover;
+    std::vector<Ref<TextMesh>> _tipTexts;
+    bool _isPauseMenuActive = false;
+    bool _isCoverAnimating = false;
+};
+
+} // namespace kestrune

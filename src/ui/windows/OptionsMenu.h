@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/windows/UIWindow.h"
+
+namespace kestrune {
+
+// The options window.
+class OptionsMenu : public UIWindow {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnInitialize(bool isFirstTime) override;
+};
+
+} // namespace kestrune

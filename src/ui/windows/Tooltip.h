@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/data/UpgradeData.h"
+#include "core/types/TrapTypes.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Object.h"
+
+#include <string>
+#include <string_view>
+
+namespace kestrune {
+
+class MapPreview;
+class SlicedSprite;
+class TextMesh;
+struct DifficultyData;
+struct StageData;
+struct TrapTierData;
+struct WaveData;
+
+enum class TooltipHorizontalAnchorType { Left, Center, Right };
+enum class TooltipVerticalAnchorType { Top, Middle, Bottom };
+
+// The panel that explains what the pointer rests on. Each Show fills the title, cost and description from the
+// game data, sizes the panel to its text and keeps it on the screen; it answers a view index, so that a
+// caller hides only what it showed itself, or -1 when its record is missing and nothing was shown.
+class Tooltip : public Component {
+public:
+    using HAnchor = TooltipHorizontalAnchorType;
+    using VAnchor = TooltipVerticalAnchorType;
+
+    // The next view index; set back to 0 whenever a tooltip is made.
+    static inline int ViewIndex = 0;
+
+    void Describe(Fields& fields) override;
+    void Wake() override;
+
+    int Show(std::string_view title, std::string_view text, Vector3 globalPosition, HAnchor hAnchor,
+             VAnchor vAnchor, bool autoWidth);
+    int Show(TrapType type, Vector3 globalPosition, HAnchor hAnchor, VAnchor vAnchor);
+    int Show(ConsumableTrapType type, Vector3 globalPosition, HAnchor hAnchor, VAnchor vAnchor);
+    // `data` null is the rally button.
+    int Show(const TrapTierData* data, int price, int tierIndex, TrapType type, Vector3 globalPosition,
+             HAnchor hAnchor, VAnchor vAnchor);
+    int Show(const WaveData& waveData, int waveIndex, bool isBlinking, Vector3 globalPosition,
+             HAnchor hAnchor, VAnchor vAnchor);
+    int Show(const StageData* data, MapPreview* mapPreview, Vector3 globalPosition, HAnchor hAnchor,
+             VAnchor vAnchor);
+    int Show(const DifficultyData* data, Vector3 globalPosition, HAnchor hAnchor, VAnchor vAnchor);
+    int Show(const StageData* data, Vector3 globalPosition, HAnchor hAnchor, VAnchor vAnchor);
+    int Show(const UpgradeGroupData& upgradeGroupData, int level, Vector3 globalPosition, HAnchor hAnchor,
+             VAnchor vAnchor);
+    int Show(const ConsumableUpgradeGroupData& upgradeGroupData, int level, Vector3 globalPosition,
+             HAnchor hAnchor, VAnchor vAnchor);
+    int Show(const ScalableUpgradeData& upgradeData, int level, Vector3 globalPosition, HAnchor hAnchor,
+             VAnchor vAnchor);
+
+    // Hides the tooltip only while it shows that view.
+    bool Hide(int viewIndex);
+    // Answers whether it was visible.
+    bool ForceHide();
+    bool IsVisible() const { return Owner().IsActiveSelf(); }
+    int CurrentViewIndex() const { return _currentViewIndex; }
+    // In world units.
+    Vector2 PanelSize() const;
+
+    Vector3 CalcPosition(Vector3 globalPosition) const;
+    void ArrangePosition(Vector3 basePosition, HAnchor hAnchor, VAnchor vAnchor);
+
+    // The mastery texts, also shown by the mastery window in a panel of its own. Empty when the kind has no
+    // record.
+    static std::string GetDesc(const UpgradeGroupData& group, int level);
+    static std::string GetDesc(const ConsumableUpgradeGroupData& group, int level);
+    static std::string GetDesc(const ScalableUpgradeData& data, int level);
+
+private:
+    Ref<SlicedSprite> _panel;
+    Ref<TextMesh> _titleText;
+    Ref<TextMesh> _costText;
+    Ref<TextMesh> _descText;
+    bool _autoWidth = false;
+    int _currentViewIndex = -1;
+    static inline std::string _stringBuilder;
+};
+
+} // namespace kestrune
