@@ -1,16 +1,80 @@
 #include "ui/hud/GameUIManager.h"
 
+#include "battle/CameraManager.h"
 #include "battle/GameManager.h"
 #include "battle/waves/WaveData.h"
+#include "engine/controls/ProgressBar.h"
+#include "engine/controls/Toggle.h"
+#include "engine/drawing/Camera.h"
+#include "engine/scene/Template.h"
+#include "engine/text/TextMesh.h"
 #include "map/tiles/Tile.h"
+#include "ui/hud/BottomPanel.h"
+#include "ui/hud/BuildButton.h"
 #include "ui/hud/BuildMenu.h"
+#include "ui/hud/GameOverMenu.h"
+#include "ui/hud/GameTextMessage.h"
+#include "ui/hud/NotificationManager.h"
+#include "ui/hud/PauseMenu.h"
+#include "ui/hud/RangeHighlight.h"
+#include "ui/hud/SubBuildMenu.h"
+#include "ui/hud/TopPanel.h"
 #include "ui/hud/TrapMenu.h"
+#include "ui/hud/TrapPreview.h"
+#include "ui/hud/WaveBar.h"
+#include "ui/windows/LoadOutMenu.h"
+#include "ui/windows/LoadOutWidget.h"
+#include "ui/windows/OptionsMenu.h"
+#include "ui/windows/Tooltip.h"
+#include "ui/windows/UITextEffect.h"
+#include "ui/windows/UpgradeWindow.h"
 
 namespace kestrune {
 
 void GameUIManager::Describe(Fields& fields) {
-    fields.Add("_trapMenu", _trapMenu);
+    fields.Add("_cameraManager", _cameraManager);
+    fields.Add("_finalCamera", _finalCamera);
+    fields.Add("_hudCamera", _hudCamera);
+    fields.Add("_buildButtonPrefab", _buildButtonPrefab);
+    fields.Add("_consumableButtonPrefab", _consumableButtonPrefab);
+    fields.Add("_buildButtonDummyPrefab", _buildButtonDummyPrefab);
+    fields.Add("_bottomPanel", _bottomPanel);
+    fields.Add("_subBuildMenu", _subBuildMenu);
+    fields.Add("_speedButton", _speedButton);
+    fields.Add("_goldMesh", _goldMesh);
+    fields.Add("_restorePreviousSetupButton", _restorePreviousSetupButton);
+    fields.Add("_consumableGroup", _consumableGroup);
+    fields.Add("_freeBarricadeBuildButton", _freeBarricadeBuildButton);
+    fields.Add("_freeBarricadeCountTextMesh", _freeBarricadeCountTextMesh);
+    fields.Add("_topPanel", _topPanel);
+    fields.Add("_experienceMesh", _experienceMesh);
+    fields.Add("_lifeMesh", _lifeMesh);
+    fields.Add("_killStreakMesh", _killStreakMesh);
+    fields.Add("_waveBarPrefab", _waveBarPrefab);
+    fields.Add("_leftPanelTransform", _leftPanelTransform);
+    fields.Add("_waveBarTransform", _waveBarTransform);
+    fields.Add("_tooltip", _tooltip);
+    fields.Add("_waveTooltip", _waveTooltip);
+    fields.Add("_nextWaveMessage", _nextWaveMessage);
+    fields.Add("_gameProgressBarGroup", _gameProgressBarGroup);
+    fields.Add("_gameProgressBar", _gameProgressBar);
+    fields.Add("_gameProgressBarMaxFillRatio", _gameProgressBarMaxFillRatio);
+    fields.Add("_gameProgressBarMaskTransform", _gameProgressBarMaskTransform);
+    fields.Add("_gameProgressBarParticleTransform", _gameProgressBarParticleTransform);
+    fields.Add("_gameOverMenu", _gameOverMenu);
+    fields.Add("_messageTexts", _messageTexts);
+    fields.Add("_loadOutMenu", _loadOutMenu);
+    fields.Add("_loadOutWidget", _loadOutWidget);
+    fields.Add("_pauseMenu", _pauseMenu);
+    fields.Add("_pauseText", _pauseText);
+    fields.Add("_optionsMenu", _optionsMenu);
+    fields.Add("_startButton", _startButton);
+    fields.Add("_notificationManager", _notificationManager);
+    fields.Add("_upgradeWindow", _upgradeWindow);
+    fields.Add("_trapPreview", _trapPreview);
     fields.Add("_buildMenu", _buildMenu);
+    fields.Add("_rangeHighlight", _rangeHighlight);
+    fields.Add("_trapMenu", _trapMenu);
 }
 
 void GameUIManager::Start() {
