@@ -18,6 +18,8 @@ public:
     bool IsVisible() const { return _isShow; }
 
 private:
+    // Marks the bar shown or hidden, flashes that side's light and starts both moves.
+    void Slide(bool isShow, Vector2 openButtonTarget);
     Routine Coroutine_Toggle();
     Routine Coroutine_MoveTo(Vector2 target);
     Routine Coroutine_FadeFlash(Ref<Sprite> light);

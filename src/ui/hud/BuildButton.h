@@ -45,6 +45,9 @@ public:
     void SetCooldown(float value);
     void Flash();
 
+    // Shows or hides the price and its shadow; the free-barricade button hides them.
+    void SetPriceVisibility(bool isShown);
+
     void SetGameUIManager(GameUIManager* manager);
     void SetSelectedTile(Tile* tile);
     Tile* SelectedTile() const;
@@ -53,6 +56,8 @@ public:
 
 protected:
     Routine Coroutine_Flash();
+    void ShowTooltip();
+    void SetPriceText(int price);
 
     Ref<Sprite> _onSprite;
     Ref<Sprite> _offSprite;

@@ -33,6 +33,12 @@ public:
 
 private:
     void Show();
+    void StopSlides();
+    void Remember(Trap* trap, HittableObject* hittableObject, MineCart* mineCart, Decoration* decoration);
+    static bool IsBoulder(const Decoration& decoration);
+    void SetTexts(std::string_view title, std::string_view level, std::string_view stat1,
+                  std::string_view stat2);
+    void SetNumber(std::string_view number, float bar);
     void UpdateTrapInfo(Trap& trap);
     void UpdateObjectInfo(HittableObject& hittableObject);
     void UpdateMineCartInfo(MineCart& mineCart);

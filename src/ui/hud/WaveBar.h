@@ -29,12 +29,22 @@ public:
     void SetOffset(float value);
 
     int WaveIndex() const { return _waveIndex; }
+    bool IsBlinking() const { return _isBlinking; }
+    const std::set<int>& RelatedGates() const { return _relatedGates; }
+    const std::set<int>& RelatedPortals() const { return _relatedPortals; }
     const WaveData* Data() const { return _waveData; }
     Ref<kestrune::GameUIManager> GameUIManager;
     // The wave's length on the column, set by the head-up display.
     float _time = 0.0f;
 
 private:
+    void SetUp(int index, const WaveData& data, Object* parent, bool isEndlessMode);
+    // The entrances and portals of the routes that the wave's groups use; the boss's route is not one.
+    void CollectRoutes(const WaveData& data);
+    // The wave has begun: the stone goes, with smoke, a flash and a crash.
+    void Break();
+    void CloseOwnTooltip();
+    void Highlight();
     Routine Coroutine_Blink();
     Routine Coroutine_Highlight();
 
