@@ -46,6 +46,7 @@
 #include "map/tiles/Tile_Portal.h"
 #include "map/tiles/Tile_SpikedWall.h"
 #include "scenes/cloud/CloudImport.h"
+#include "scenes/stage/MapPreview.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/title/TitleManager.h"
 #include "ui/hud/AchievementToastPopup.h"
@@ -72,7 +73,11 @@
 #include "ui/windows/LoadOutWidget.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/windows/OptionsMenu.h"
+#include "ui/windows/PopupDialog.h"
+#include "ui/windows/ProtipWindow.h"
 #include "ui/windows/Tooltip.h"
+#include "ui/windows/TutorialMessageBox.h"
+#include "ui/windows/TutorialWindow.h"
 #include "ui/windows/UIAnchor.h"
 #include "ui/windows/UIEffect.h"
 #include "ui/windows/UITextEffect.h"
@@ -182,12 +187,17 @@ void AddInterfaceKinds(ComponentKinds& kinds) {
     kinds.Add<AchievementToastPopup>("AchievementToastPopup");
     kinds.Add<OptionsMenu>("OptionsMenu");
     kinds.Add<MessageBox>("MessageBox");
+    kinds.Add<TutorialMessageBox>("TutorialMessageBox");
+    kinds.Add<TutorialWindow>("TutorialWindow");
+    kinds.Add<ProtipWindow>("ProtipWindow");
+    kinds.Add<PopupDialog>("PopupDialog");
     kinds.Add<ObjectHPBar>("ObjectHPBar");
     kinds.Add<TrapRange>("TrapRange");
 }
 
 void AddSceneKinds(ComponentKinds& kinds) {
     kinds.Add<CloudImport>("CloudImport");
+    kinds.Add<MapPreview>("MapPreview");
     kinds.Add<SplashScene>("SplashScene");
     kinds.Add<TitleManager>("TitleManager");
 }

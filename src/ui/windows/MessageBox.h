@@ -32,7 +32,11 @@ public:
     static void ShowNextMessageBox();
     // Destroys the waiting boxes without running their actions.
     static void Clear();
-    static MessageBox* Current() { return _currentMessageBox.Get(); }
+    // Null also for a box that goes at the end of this frame.
+    static MessageBox* Current() {
+        return _currentMessageBox && !_currentMessageBox->Owner().IsDoomed() ? _currentMessageBox.Get()
+                                                                             : nullptr;
+    }
 
     // In pixels; a box does not get smaller than 320 x 120.
     void ResizeTo(int x, int y);
@@ -44,12 +48,17 @@ public:
     void OnClickRightButton();
 
     void Describe(Fields& fields) override;
+    void OnDestroy() override;
 
 private:
     enum Button { Center, Left, Right, ButtonCount };
 
+    // Makes the box and queues it, or makes it the current one.
     static MessageBox& Create(std::string_view templateName, std::string_view message,
                               Object* parentTransform);
+    static void ShowCurrent();
+    void SetButtons(std::array<bool, ButtonCount> shown);
+    void SetCaption(Button button, std::string_view caption);
     void OnClickButton(Button button);
     Routine Coroutine_Show();
 

@@ -13,8 +13,10 @@ namespace kestrune {
 class MapPreview;
 class SlicedSprite;
 class TextMesh;
+struct ConsumableTrapData;
 struct DifficultyData;
 struct StageData;
+struct TrapData;
 struct TrapTierData;
 struct WaveData;
 
@@ -74,13 +76,33 @@ public:
     static std::string GetDesc(const ScalableUpgradeData& data, int level);
 
 private:
+    // The first steps of every Show: a new view, the point, the texts. An empty cost hides the cost.
+    int Begin(bool isNewView, Vector3 globalPosition, std::string_view title, std::string_view cost,
+              std::string_view desc);
+    int Finish(Vector3 point, HAnchor hAnchor, VAnchor vAnchor);
+    void SetTitle(std::string_view title);
+
     Ref<SlicedSprite> _panel;
     Ref<TextMesh> _titleText;
     Ref<TextMesh> _costText;
     Ref<TextMesh> _descText;
     bool _autoWidth = false;
     int _currentViewIndex = -1;
-    static inline std::string _stringBuilder;
+    Vector3 _point;
 };
+
+// The texts that the tooltips show, also for tests; each looks its keys up in the current language.
+namespace TooltipText {
+
+std::string TrapDesc(const TrapData& data);
+std::string ConsumableDesc(const ConsumableTrapData& data);
+std::string TierDesc(const TrapTierData& data, int tierIndex, TrapType type);
+std::string WaveTitle(const WaveData& waveData, int waveIndex);
+std::string WaveList(const WaveData& waveData);
+std::string StageDesc(const StageData& data);
+// The stage's own description, then its cleared-rune line.
+std::string StageSummary(const StageData& data);
+
+} // namespace TooltipText
 
 } // namespace kestrune

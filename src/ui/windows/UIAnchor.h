@@ -27,8 +27,13 @@ public:
     float OffsetY = 0.0f;
 
 private:
+    void Apply();
+
     UIHorizontalAnchorType _horizontalAlign = UIHorizontalAnchorType::None;
     UIVerticalAnchorType _verticalAlign = UIVerticalAnchorType::None;
+    // What the last application added to the position and multiplied into the scale.
+    Vector2 _appliedOffset;
+    Vector2 _appliedFactor{1.0f, 1.0f};
 };
 
 } // namespace kestrune

@@ -14,6 +14,7 @@ enum class UITransitionType { None, Scale, Slide };
 class UIWindow : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnDisable() override;
 
     void ShowWindow(bool useBlackCover) { ShowWindow(0.0f, useBlackCover); }
     // The motion starts after `delay` seconds of scaled time.
@@ -33,6 +34,11 @@ protected:
     virtual void OnHideStarted() {}
     virtual void OnHideFinished() {}
     virtual void OnClickBlackCover() { HideWindow(); }
+
+    // The unscaled or the scaled frame time, as the window is set.
+    float FrameTime() const;
+    // A slide's local y, or a scale's local scale.
+    void Apply(UITransitionType transitionType, float value);
 
     Routine Coroutine_BlackCover(float startAlpha, float targetAlpha, float duration, float delay);
     Routine Coroutine_ShowContentsWindow(UITransitionType transitionType, float startValue, float targetValue,
