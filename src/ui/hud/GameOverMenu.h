@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 
+#include <functional>
 #include <vector>
 
 namespace kestrune {
@@ -13,6 +14,8 @@ struct DifficultyData;
 
 // The battle's result window: the experience, the runes that multiplied it, the gems and the first clear's
 // notices, then its done and restart buttons. It only shows what the battle has already saved.
+// GameOverMenu.cpp holds the opening and the show sequence, GameOverMenuEffects.cpp the small animations
+// that the sequence starts.
 class GameOverMenu : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -24,8 +27,22 @@ public:
     void OnClickMessageBoxButton() { _messageBoxDisplayed = false; }
     void ScaleExplosion(Object* target, float targetScale);
 
+    // The buttons of both panels: leave for the stage map, or play the stage again.
+    void OnClickDone();
+    void OnClickRestart();
+
+    bool IsVictory() const { return _isVictory; }
+    bool IsEndless() const { return _isEndless; }
+    int GemCount() const { return _gemCount; }
+
 private:
     Routine Coroutine_Show();
+    Routine Coroutine_CountUp(Ref<TextMesh> text, int target);
+    Routine Coroutine_ShowRunes();
+    Routine Coroutine_ShowPerfectBonus(float ratio);
+    Routine Coroutine_ShowUnlockNotices();
+    // Until the notice on screen is answered.
+    Routine Coroutine_WaitForNotice();
     Routine Coroutine_StartShowGemSequence(float delay);
     Routine Coroutine_ShowGem(int index);
     Routine Coroutine_ShowButton(Ref<Object> button);
@@ -35,6 +52,15 @@ private:
     Routine Coroutine_Shake(float duration, float size);
     Routine Coroutine_WaitFixedTime(float time);
     Routine Coroutine_Hide();
+
+    // The four counted texts at their starting values, and the previous best.
+    void ResetTexts(int lastEXP);
+    void SetTipTexts();
+    // Every notice box answers through this window, which may be gone by then.
+    std::function<void()> NoticeAction();
+    // Puffs of interface smoke around a point, each flying away from it.
+    static void SpawnSmokeAround(Vector2 center, int count, float spread, float minForce, float maxForce,
+                                 float scaleFactor);
 
     Ref<Object> _windowTransform;
     Ref<Object> _defeatWindowTransform;
@@ -64,6 +90,9 @@ private:
     bool _messageBoxDisplayed = false;
     bool _isFirstClear = false;
     bool _gemShowFinished = false;
+    // Shakes may overlap; the panel goes back to where the first one found it when the last one ends.
+    int _runningShakes = 0;
+    Vector2 _shakeOrigin;
 };
 
 } // namespace kestrune

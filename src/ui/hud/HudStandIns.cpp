@@ -1,7 +1,5 @@
 // Stand-in bodies of the display's widgets, until each is built in its own source.
-#include "ui/hud/GameOverMenu.h"
 #include "ui/hud/GameTextMessage.h"
-#include "ui/hud/PauseMenu.h"
 #include "ui/hud/RangeHighlight.h"
 #include "ui/hud/SubBuildMenu.h"
 #include "ui/hud/TierUpgradeButton.h"
@@ -61,25 +59,5 @@ void GameTextMessage::ShowMessage(std::string_view, Color) {}
 Routine GameTextMessage::Coroutine_ShowMessage() {
     co_return;
 }
-
-// GameOverMenu
-void GameOverMenu::Describe(Fields&) {}
-void GameOverMenu::Show(bool, int, int, int, bool) {}
-void GameOverMenu::ShowEndlessMode(int, int) {}
-void GameOverMenu::Hide() {}
-void GameOverMenu::ScaleExplosion(Object*, float) {}
-
-// PauseMenu
-void PauseMenu::Describe(Fields&) {}
-void PauseMenu::TogglePauseMenu() {
-    _isPauseMenuActive = !_isPauseMenuActive;
-}
-void PauseMenu::OnClickOptionsButton() {}
-void PauseMenu::OnClickExit() {}
-void PauseMenu::OnClickRestart() {}
-void PauseMenu::ShowBlackCover() {}
-void PauseMenu::HideBlackCover() {}
-void PauseMenu::SetRandomProtip() {}
-void PauseMenu::HideProTip() {}
 
 } // namespace kestrune

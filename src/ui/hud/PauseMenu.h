@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 
+#include <string_view>
 #include <vector>
 
 namespace kestrune {
@@ -21,6 +22,8 @@ public:
     void OnClickOptionsButton();
     void OnClickExit();
     void OnClickRestart();
+    // The resume button and a tap on the cover: the head-up display closes the menu as its pause button does.
+    void OnClickResume();
     void PauseMenu_PlayHoverSound() {}
     void ShowBlackCover();
     void HideBlackCover();
@@ -28,6 +31,12 @@ public:
     void HideProTip();
 
 private:
+    // The one set by the template, else the battle's.
+    GameUIManager* UIManager() const;
+    void Open();
+    void Close();
+    void AskToLeave(std::string_view leaveButton, void (GameUIManager::*leave)());
+
     Routine Coroutine_ShowPauseMenu();
     Routine Coroutine_HidePauseMenu();
     Routine Coroutine_FadeTo(Ref<Sprite> sprite, float alpha, float duration);
