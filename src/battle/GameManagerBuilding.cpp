@@ -71,8 +71,4 @@ Routine GameManager::Coroutine_SpawnHighlightPathWisp(std::vector<int> /*landRou
     co_return;
 }
 
-bool GameManager::IsTacticallyPaused() const {
-    return _isGameStarted && !_isPaused && !_isVictory && !IsGameOver() && Time::Scale() == 0.0f;
-}
-
 } // namespace kestrune

@@ -24,6 +24,11 @@ void FollowPitch(float scale) {
 
 } // namespace
 
+bool GameManager::IsTacticallyPaused() const {
+    // Only the two pauses stop a battle's time; the menu's is the other one.
+    return _isGameStarted && !_isPaused && !_isVictory && !IsGameOver() && Time::Scale() == 0.0f;
+}
+
 void GameManager::SetTimeScale(TimeActionType actionType, float value) {
     // The speed button has nothing to change under the menu's pause or after a defeat.
     const bool isSpeedRefused = actionType == TimeActionType::ChangeGameSpeed && (_isPaused || IsGameOver());

@@ -46,9 +46,10 @@ struct WaveData;
 class Template;
 
 // The battle's head-up display: every widget of it, and the one place through which the rest of the battle
-// talks to them. GameUIManager.cpp holds its start, frame, pause, speed and start controls, the wave column,
-// the deck editing and leaving the battle; GameUIManagerCommands.cpp what a tap on the map or a build button
-// leads to.
+// talks to them. GameUIManager.cpp holds its start, its frame and what it forwards; GameUIManagerControls.cpp
+// the pause, speed and start controls, the back key and leaving the battle; GameUIManagerDeck.cpp the deck
+// and the load-out offer; GameUIManagerWaves.cpp the wave column; GameUIManagerCommands.cpp what a tap on the
+// map or a build button leads to.
 class GameUIManager : public Component {
 public:
     // None outside a battle.
@@ -60,6 +61,7 @@ public:
     void Describe(Fields& fields) override;
     void Start() override;
     void Update() override;
+    void OnScreenResize() override;
 
     // What the battle tells the display.
     void SetGold(int gold);
@@ -104,6 +106,8 @@ public:
     void PauseButtonUp();
     void OnClickSpeedButton();
     void OnClickStartButton();
+    // Rebuilds the last battle's layout, before anything is built.
+    void OnClickRestoreButton();
     // Derived from the battle's own state, so it never drifts from it.
     bool IsTacticalPauseOn() const;
 
@@ -241,15 +245,39 @@ public:
     int ConsumableFlashCount() const { return _consumableFlashCount; }
 
 private:
+    // The deck as the bottom bar was given it at the start.
+    struct DeckCount {
+        int empty = 0;
+        int filled = 0;
+    };
+
     void AdjustResolution();
-    void MakeDeckButtons();
+    DeckCount MakeDeckButtons();
     void MakeConsumableButton();
-    void OfferLoadOut();
+    void OfferLoadOut(DeckCount deck);
     void UpdateGoldText();
+    void UpdatePauseHold();
     void UpdateWaveColumn();
+    void UpdateGameProgressBar(float columnY);
     void Process_BackKey();
+    // Won, lost or being left: the controls that would change the battle's time are ignored.
+    bool IsBattleOver() const;
+    bool IsLoadOutMenuVisible() const;
+    bool IsUpgradeWindowVisible() const;
+    void ShowFreeBarricadeButton();
+    WaveBar* MakeWaveBar(int index, const WaveData& wave, bool isEndless);
+    void HideSelectTrapsWhenTwoAreChosen();
     void HideSelection();
     bool Fits(TrapType type, const TrapData& data, const Tile& tile) const;
+    void BuildSelectedTrap(Tile& tile);
+    void TakeRallyPoint(Vector2 position);
+    // An entrance, an exit, a portal or a pit: what the tap shows or fires.
+    void ExplainTile(const Tile& tile);
+    // The tutorial being watched allows building only its own kind.
+    bool IsTrapClickRefused(TrapType type) const;
+    void OpenSubBuildMenus(TrapType type);
+    void UpgradeTrap(Trap& trap, int tier);
+    void SellTrap(Trap& trap);
 
     bool _isGameStarted = false;
     int _gold = 0;
@@ -267,6 +295,9 @@ private:
     float _pauseButtonHoldTimer = 0.0f;
     bool _isPauseButtonDown = false;
     bool _isExiting = false;
+    bool _isGameProgressBarAllowed = true;
+    // What the taller screen's extra height moved the load-out tab by, in world units.
+    float _loadOutTabRaise = 0.0f;
 
     std::vector<Message> _messages;
     int _life = 0;

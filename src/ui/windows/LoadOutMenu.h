@@ -8,6 +8,7 @@
 namespace kestrune {
 
 class BuildButton;
+class Template;
 
 // The window in which the deck is chosen before the first build. Its slot buttons mirror the bottom bar's
 // deck buttons index by index; when it starts to hide, the deck is saved.
@@ -23,12 +24,24 @@ public:
     void OnHoverTrapButton(TrapType type);
     void OnHoverTrapButton(ConsumableTrapType type);
 
+    // Bound to the window's done button.
+    void OnClickDoneButton();
+
     std::vector<Ref<BuildButton>> _slotButtons;
     Ref<BuildButton> _consumableSlotButton;
 
 protected:
+    void OnInitialize(bool isFirstTime) override;
     void OnShowStarted() override;
     void OnHideStarted() override;
+    void OnHideFinished() override;
+
+private:
+    void MakeSlotRow();
+
+    const Template* _slotButtonPrefab = nullptr;
+    const Template* _slotDummyPrefab = nullptr;
+    Ref<Object> _slotButtonGroup;
 };
 
 } // namespace kestrune

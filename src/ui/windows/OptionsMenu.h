@@ -8,6 +8,8 @@ namespace kestrune {
 class OptionsMenu : public UIWindow {
 public:
     void Describe(Fields& fields) override;
+    // Bound to the window's close button.
+    void OnClickCloseButton();
 
 protected:
     void OnInitialize(bool isFirstTime) override;
