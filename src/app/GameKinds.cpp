@@ -1,6 +1,7 @@
 #include "app/GameKinds.h"
 
 #include "battle/CameraManager.h"
+#include "battle/GameInputManager.h"
 #include "battle/GameManager.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/effects/TextEffect.h"
@@ -119,6 +120,7 @@ void AddBattleKinds(ComponentKinds& kinds) {
     kinds.Add<ParticleManager>("ParticleManager");
     kinds.Add<GameManager>("GameManager");
     kinds.Add<SpawnManager>("SpawnManager");
+    kinds.Add<GameInputManager>("GameInputManager");
 }
 
 // The battle's head-up display.

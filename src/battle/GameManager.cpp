@@ -369,9 +369,4 @@ Routine GameManager::Coroutine_ManualSpawning() {
     }
 }
 
-Routine GameManager::Coroutine_SpawnCursorPathWisp() {
-    // The preview of the routes under the cursor comes with the map input; until then it has nothing to show.
-    co_return;
-}
-
 } // namespace kestrune

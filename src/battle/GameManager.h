@@ -25,6 +25,7 @@ class SpawnManager;
 class Template;
 class Tile;
 class Trap;
+struct TrapInstallInfo;
 struct WaveData;
 
 // The requests that GameManager::SetTimeScale accepts; nothing else sets the time scale in a battle.
@@ -32,8 +33,8 @@ enum class TimeActionType { Pause, Unpause, ChangeGameSpeed, StartSlowMotion, En
 
 // The hub of the battle scene: it builds the battle, owns its economy, clock, victory test and time scale,
 // and carries out what the head-up display and the map input ask for. Its sources are by subject:
-// GameManager.cpp (start, state, economy), GameManagerTime.cpp, GameManagerResult.cpp and
-// GameManagerDeaths.cpp.
+// GameManager.cpp (start, state, economy), GameManagerTime.cpp, GameManagerResult.cpp,
+// GameManagerDeaths.cpp, GameManagerBuilding.cpp and GameManagerWisps.cpp.
 class GameManager : public Component {
 public:
     // One sacrificial pit of the map, counting the enemies that still have to fall into it.
@@ -44,7 +45,8 @@ public:
         int Index() const { return _index; }
         int Count() const { return _counter; }
         void SetCount(int value);
-        int MaxCount() const { return _data.SacrificeCount; }
+        // At least 1.
+        int MaxCount() const;
         int EffectID() const { return _data.EffectID; }
         bool IsReady() const { return _counter <= 0; }
         bool IsAvailable() const { return _isAvailable; }
@@ -130,6 +132,11 @@ public:
     void SetConsumableSkill(ConsumableTrapType type);
     void RestoreLastSetup();
     bool IsRestoreAvailable() const;
+    // Whether the kind may be built on the tile as the build ring offers it: a free tile of the right
+    // terrain, with a face for a wall trap that looks out, and a barricade only where it cuts off no route.
+    bool DoesTrapFit(const Tile& tile, TrapType type) const;
+    // The kind whose build mode the display takes up again in the next frame; Count for none.
+    TrapType ReservedBuildTrapType() const { return _reservedBuildTrapType; }
     // Null for an index outside the list.
     SacrificialPitInfo* GetSacrificialPitInfo(int index);
     void ActivateSacrificalPit(int index);
@@ -195,6 +202,9 @@ private:
     Routine Coroutine_SpawnHighlightPathWisp(std::vector<int> landRoutes, std::vector<int> flyingRoutes);
     // Hides the load-out for the rest of the battle: the first purchase, consumable or restore.
     void CloseLoadOut();
+    void HideRestoreButton();
+    void RestoreTrap(const TrapInstallInfo& info);
+    void RestoreTiers(Trap& trap, int tier);
 
     Ref<Field> _field;
     Ref<LavaBackground> _lava;

@@ -1,6 +1,8 @@
 #include "playtest/Battle.h"
 
+#include "battle/GameInputManager.h"
 #include "battle/GameManager.h"
+#include "battle/tutorial/TutorialManager.h"
 #include "battle/waves/SpawnManager.h"
 #include "combat/traps/Trap.h"
 #include "combat/units/Buff.h"
@@ -9,7 +11,9 @@
 #include "core/data/DataManager.h"
 #include "core/profile/UserProfile.h"
 #include "core/settings/OptionManager.h"
+#include "engine/controls/Controls.h"
 #include "engine/scene/World.h"
+#include "engine/system/Screen.h"
 #include "map/Field.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/transitions/SceneChange.h"
@@ -80,16 +84,41 @@ void Build(Command& command, Player& player) {
     const Direction direction =
         command.IsAtEnd() ? Direction::Down : RequireEnum<Direction>(command.Word(), "direction");
     const int tier = command.IsAtEnd() ? 0 : static_cast<int>(command.Number());
-    const int price = DataManager::GetTrapPrice(type);
+    const Tile* const tile = battle.GetField()->GetTile(row, col);
+    if (!tile || !battle.DoesTrapFit(*tile, type))
+        throw Failure("the tile takes no such trap");
+    const int price =
+        battle.FreeBarricadeCount() > 0 && type == TrapType::Barricade ? 0 : DataManager::GetTrapPrice(type);
     if (price > battle.Gold())
         throw Failure(fmt::format("{} gold is not enough for {}", battle.Gold(), price));
-    Trap* const trap = battle.GetField()->InstallTrap(row, col, type, direction, false);
+    // As the build ring builds: it pays, counts and closes the load-out.
+    Trap* const trap = battle.InstallTrap(row, col, type, direction);
     if (!trap)
-        throw Failure("the tile takes no such trap");
-    battle.SetGold(battle.Gold() - price);
+        throw Failure("the battle refused the build");
     if (tier > 0)
         trap->SetTier(tier);
     player.RunFrame();
+}
+
+void TapTile(Command& command, Player& player) {
+    RequireBattle();
+    const int row = static_cast<int>(command.Number());
+    const int col = static_cast<int>(command.Number());
+    const std::vector<GameInputManager*> inputs = World::FindAll<GameInputManager>();
+    const GameInputManager* const input = inputs.empty() ? nullptr : inputs.front();
+    if (!input)
+        throw Failure("the battle has no map input");
+    if (!Field::Instance->GetTile(row, col))
+        throw Failure("the map has no such tile");
+    const Vector2 point = input->GamePositionToMousePosition(Field::GetTilePosition(row, col));
+    const bool isOnScreen = point.x >= 0.0f && point.y >= 0.0f &&
+                            point.x < static_cast<float>(Screen::Width()) &&
+                            point.y < static_cast<float>(Screen::Height());
+    if (!isOnScreen)
+        throw Failure("the tile is off the screen");
+    if (const Object* const taker = Controls::ObjectAt(point))
+        throw Failure(fmt::format("{} would take the tap", taker->Path()));
+    player.Tap(point);
 }
 
 void Spawn(Command& command, Player& player) {
@@ -130,6 +159,52 @@ void AddBuff(Command& command, Player& player) {
     }
     if (count == 0)
         throw Failure("no unit stands on that tile");
+    player.RunFrame();
+}
+
+namespace {
+
+// The profile as the title would load it, changed and saved at once, so that the next scene reads it.
+UserProfile& RequireProfile() {
+    OptionManager::Init();
+    DataManager::Init();
+    UserProfile::Init();
+    return *UserProfile::Instance;
+}
+
+} // namespace
+
+void Deck(Command& command, Player& player) {
+    UserProfile& profile = RequireProfile();
+    std::vector<TrapType> deck;
+    while (!command.IsAtEnd())
+        deck.push_back(RequireEnum<TrapType>(command.Word(), "trap"));
+    if (std::ssize(deck) > profile.StageProfile()->DeckSize())
+        throw Failure(fmt::format("the deck holds {} traps", profile.StageProfile()->DeckSize()));
+    profile.StageProfile()->Deck() = std::move(deck);
+    profile.Save();
+    player.RunFrame();
+}
+
+void Mastery(Command& command, Player& player) {
+    UserProfile& profile = RequireProfile();
+    const TrapType type = RequireEnum<TrapType>(command.Word(), "trap");
+    const int level = static_cast<int>(command.Number());
+    if (level < 1)
+        throw Failure("mastery starts at level 1");
+    profile.UpgradeProfile()->SetUpgradeLevel(type, level);
+    profile.Save();
+    player.RunFrame();
+}
+
+void Seen(Player& player) {
+    UserProfile& profile = RequireProfile();
+    UserGameProfile& game = *profile.GameProfile();
+    game.TutorialProgress = static_cast<int>(TutorialType::Count);
+    for (int i = 0; i < static_cast<int>(StandaloneTutorialType::Count); ++i)
+        game.SetStandaloneTutorialState(static_cast<StandaloneTutorialType>(i));
+    TutorialManager::RefreshTutorialCursor();
+    profile.Save();
     player.RunFrame();
 }
 

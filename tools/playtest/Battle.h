@@ -12,13 +12,21 @@ namespace kestrune::playtest::Battle {
 // `battle STAGE [RUNE...]`: chooses the stage and exactly those runes, as the stage map would, and loads the
 // battle at once. `@NAME` plays Level/level_NAME with Wave/wave_NAME, a stage that the tables do not hold.
 void Open(Command& command, Player& player);
-// `build ROW COL TRAP [DIRECTION] [TIER]`: buys the trap and puts it on the tile through the map.
+// `build ROW COL TRAP [DIRECTION] [TIER]`: buys the trap and puts it on the tile as the build ring would.
 void Build(Command& command, Player& player);
 // `spawn ROW COL UNIT`: a unit of that kind on the tile, on the first route, as a summons puts it there.
 void Spawn(Command& command, Player& player);
 // `buff ROW COL BUFF SECONDS`: gives every living unit within a tile of that tile's centre the buff, tinted
 // as the game tints it.
 void AddBuff(Command& command, Player& player);
+// `tile ROW COL`: taps where that tile is on the screen; fails when the interface would take the tap.
+void TapTile(Command& command, Player& player);
+// `deck TRAP...`: the profile's deck holds exactly those traps.
+void Deck(Command& command, Player& player);
+// `mastery TRAP LEVEL`: the profile's mastery of that trap.
+void Mastery(Command& command, Player& player);
+// `seen`: the profile has been through the tutorial and every explanation.
+void Seen(Player& player);
 // `start`: what the start button does.
 void Start(Player& player);
 

@@ -60,7 +60,8 @@ void Script::Run(Command& command) {
         {"scene", &Script::Scene},      {"expect", &Script::Expect},     {"until", &Script::Until},
         {"state", &Script::PrintState}, {"shot", &Script::Shot},         {"battle", &Script::OpenBattle},
         {"build", &Script::Build},      {"start", &Script::StartBattle}, {"spawn", &Script::Spawn},
-        {"buff", &Script::AddBuff},
+        {"buff", &Script::AddBuff},     {"tile", &Script::TapTile},      {"deck", &Script::Deck},
+        {"mastery", &Script::Mastery},  {"seen", &Script::Seen},
     };
     const auto* verb = verbs.Find(command.Word());
     if (!verb)
@@ -180,6 +181,22 @@ void Script::AddBuff(Command& command) {
 
 void Script::StartBattle(Command&) {
     Battle::Start(_player);
+}
+
+void Script::TapTile(Command& command) {
+    Battle::TapTile(command, _player);
+}
+
+void Script::Deck(Command& command) {
+    Battle::Deck(command, _player);
+}
+
+void Script::Mastery(Command& command) {
+    Battle::Mastery(command, _player);
+}
+
+void Script::Seen(Command&) {
+    Battle::Seen(_player);
 }
 
 } // namespace kestrune::playtest

@@ -43,6 +43,10 @@ private:
     void Spawn(Command& command);
     void AddBuff(Command& command);
     void StartBattle(Command& command);
+    void TapTile(Command& command);
+    void Deck(Command& command);
+    void Mastery(Command& command);
+    void Seen(Command& command);
 
     Player& _player;
     std::function<void(const std::string&)> _takeShot;
