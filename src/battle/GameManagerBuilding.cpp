@@ -15,10 +15,10 @@
 #include "core/services/AchievementManager.h"
 #include "core/text/TextManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "map/Field.h"
-#include "ui/hud/BuildRules.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/TrapMenu.h"
 #include "ui/windows/LoadOutWidget.h"
@@ -43,6 +43,9 @@ constexpr std::string_view HiddenStageRecord = "Unlock_Slot";
 // Every beam starts from the same cell, whatever the map.
 constexpr int BeamOriginRow = 11;
 constexpr int BeamOriginCol = 21;
+
+// A barricade keeps this far from the centre of anything on the object layer.
+constexpr float BarricadeObjectClearance = 0.8f * GameConstants::TileWidth;
 
 // Tiers 1 and 2 follow each other; the tiers above 2 are alternatives that each follow tier 2.
 constexpr int LastSequentialTier = 2;
@@ -109,7 +112,12 @@ bool GameManager::DoesTrapFit(const Tile& tile, TrapType type) const {
     }
     if (tile.Type() != TileType::Floor)
         return false;
-    return type != TrapType::Barricade || BuildRules::IsBarricadeAllowed(tile);
+    if (type != TrapType::Barricade)
+        return true;
+    // Nothing of the object layer, such as a door or another barricade, may stand on or against the cell.
+    return _field->IsBlockable(tile.Row(), tile.Col()) &&
+           Physics::OverlapCircle(tile.Position(), BarricadeObjectClearance, GameConstants::ObjectLayer)
+               .empty();
 }
 
 Trap* GameManager::InstallTrap(int row, int col, TrapType type, Direction direction) {
