@@ -9,6 +9,7 @@
 #include "playtest/scenes/EffectSheet.h"
 #include "playtest/scenes/MapTour.h"
 #include "playtest/scenes/Showcase.h"
+#include "playtest/scenes/WindowSheet.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -50,6 +51,7 @@ void Play(const Options& options) {
     ComponentKinds::Get().Add<Showcase>("Showcase");
     ComponentKinds::Get().Add<MapTour>("MapTour");
     ComponentKinds::Get().Add<EffectSheet>("EffectSheet");
+    ComponentKinds::Get().Add<WindowSheet>("WindowSheet");
 
     const auto takeShot = [&](const std::string& name) {
         if (!surface)
