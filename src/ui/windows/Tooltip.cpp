@@ -229,7 +229,9 @@ void Tooltip::ArrangePosition(Vector3 basePosition, HAnchor hAnchor, VAnchor vAn
     const int height = WholePixels(-descBounds.Min().y + std::abs(descY));
     _panel->SetSize({static_cast<float>(width), static_cast<float>(height)});
 
-    const float textX = static_cast<float>(TextInset - width / 2) / PixelsPerUnit;
+    // The width is even, so that half of it is a whole number of pixels.
+    const float halfWidthPixels = static_cast<float>(width) / 2.0f;
+    const float textX = (static_cast<float>(TextInset) - halfWidthPixels) / PixelsPerUnit;
     for (TextMesh* text : {_titleText.Get(), _descText.Get()}) {
         if (text)
             text->Owner().SetLocalPosition({textX, text->Owner().LocalPosition().y});
@@ -237,7 +239,7 @@ void Tooltip::ArrangePosition(Vector3 basePosition, HAnchor hAnchor, VAnchor vAn
     if (_costText) {
         Object& cost = _costText->Owner();
         cost.SetLocalPosition(
-            {static_cast<float>(width / 2 - TextInset) / PixelsPerUnit, cost.LocalPosition().y});
+            {(halfWidthPixels - static_cast<float>(TextInset)) / PixelsPerUnit, cost.LocalPosition().y});
     }
 
     const float halfWidth = static_cast<float>(width) / 200.0f;
