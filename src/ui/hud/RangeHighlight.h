@@ -29,7 +29,17 @@ public:
     void SetTargetTrap(Trap* trap);
     Tile* TargetTile() const;
 
+    RangeHighlightType Type() const { return _type; }
+    int Size() const { return _size; }
+    // The frame's node, which lies on the centre tile in the map's space.
+    Object* Frame() const { return _transform.Get(); }
+    SlicedSprite* FrameSprite() const { return _highlightSprite.Get(); }
+    const std::array<Ref<Object>, 8>& OccupiedMarks() const { return _occupiedMarks; }
+
 private:
+    // The cover's window and the instruction follow the centre tile on the screen.
+    void UpdateCover();
+
     Ref<Object> _transform;
     int _size = 3;
     Ref<Trap> _targetTrap;

@@ -20,6 +20,8 @@ public:
     void Hide();
     void UpdateGold(int gold);
     bool IsVisible() const { return Owner().IsActiveSelf(); }
+    // Made as needed and kept; those beyond the kinds shown are inactive.
+    const std::vector<Ref<BuildButton>>& BuildButtons() const { return _buildButtons; }
 
 private:
     const Template* _buildButtonPrefab = nullptr;

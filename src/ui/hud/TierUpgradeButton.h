@@ -3,6 +3,9 @@
 #include "core/types/TrapTypes.h"
 #include "engine/scene/Object.h"
 
+#include <string>
+#include <string_view>
+
 namespace kestrune {
 
 class GameUIManager;
@@ -28,11 +31,22 @@ public:
     TrapType Type() const { return _trapType; }
     int Price() const { return _price; }
     bool SatisfiesRequirement() const { return _satisfyPassiveRequirement; }
+    Sprite* Face() const { return _onSprite.Get(); }
+    TextMesh* PriceText() const { return _priceText.Get(); }
+
+    // The mastery level that a tier asks for.
+    static int RequiredMastery(int tierIndex);
+    // How many traps of one kind may stand at a final tier.
+    static int FinalTierLimit();
 
     Ref<kestrune::GameUIManager> GameUIManager;
     Ref<kestrune::TrapMenu> TrapMenu;
 
 private:
+    void SetFace(std::string_view sprite);
+    void SetPriceText(const std::string& text, float spacing);
+    void ShowPriceText(bool isShown);
+
     Ref<Sprite> _onSprite;
     Ref<Sprite> _offSprite;
     Ref<TextMesh> _priceText;

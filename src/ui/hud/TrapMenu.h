@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "ui/windows/Tooltip.h"
 
 #include <vector>
 
@@ -11,7 +12,6 @@ class Material;
 class Sprite;
 class TextMesh;
 class TierUpgradeButton;
-class Tooltip;
 class Trap;
 class Template;
 
@@ -28,14 +28,22 @@ public:
     void Hide(bool changeTimeScale);
     // Still true for about 0.07 s after a hide has started.
     bool IsVisible() const { return Owner().IsActiveSelf(); }
+    // A hide has started and the ring takes no more choices; a show calls the hide off.
+    bool IsHiding() const { return IsVisible() && _isHideCalled; }
     // The trap it is open on; null once that trap is gone.
     kestrune::Trap* Trap() const;
     void SetTrap(kestrune::Trap* trap);
     void UpdateGold(int gold);
     void UpdatePosition();
+    // Made as needed and kept; those beyond the choices shown are inactive.
+    const std::vector<Ref<TierUpgradeButton>>& Buttons() const { return _tierUpgradeButtons; }
+    const std::vector<Ref<Tooltip>>& Tooltips() const { return _tooltips; }
 
 private:
+    GameUIManager* UIManager() const;
     void InitTooltips(int buttonCount);
+    void ShowTooltip(size_t tooltipIndex, size_t buttonIndex, Tooltip::HAnchor hAnchor,
+                     Tooltip::VAnchor vAnchor, Vector2 shift);
     void ShowTooltips();
     Routine Coroutine_ScaleTo(Ref<Object> target, float scale, float duration);
     Routine Coroutine_ScaleYTo(Ref<Object> target, float scale, float duration);
@@ -55,6 +63,8 @@ private:
     std::vector<Ref<Tooltip>> _tooltips;
     Material* _blackCoverMaterial = nullptr;
     bool _isHideCalled = false;
+    // The ring was given a trap, so that it can tell when that trap is gone.
+    bool _hasTrap = false;
 };
 
 } // namespace kestrune

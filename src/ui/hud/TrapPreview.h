@@ -19,6 +19,9 @@ public:
     bool IsVisible() const { return Owner().IsActiveSelf(); }
     void SetRotation(int rotationAngle);
     int HighlightDirection() const { return _highlightDirection; }
+    bool IsWallTrap() const { return _isWallTrap; }
+    bool UsesDirection() const { return _useDirection; }
+    Sprite* PreviewSprite() const { return _previewSprite.Get(); }
 
 private:
     Ref<Sprite> _previewSprite;

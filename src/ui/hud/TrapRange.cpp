@@ -20,6 +20,8 @@ void TrapRange::Describe(Fields& fields) {
 }
 
 void TrapRange::Wake() {
+    if (!_sprite)
+        _sprite = Owner().Get<SlicedSprite>();
     _cursorTransform = Owner().Find("Cursor");
     Owner().SetActive(false);
 }
