@@ -48,15 +48,26 @@ TEST(SceneTransition, TakesARequestFromTheNewScenesFirstFrame) {
 
 TEST(SceneTransition, FadesOnUnscaledTimeButWaitsOnScaledTime) {
     TestGame game;
-    Time::SetScale(0.0f);
     SceneTransition::Transition("Empty");
+    while (World::SceneName().empty())
+        game.RunFrames();
+    Time::SetScale(0.0f);
     game.RunFor(3.0f);
-    EXPECT_EQ(World::SceneName(), "Empty");
     EXPECT_EQ(Darkness(), 1.0f);
 
     Time::SetScale(1.0f);
     game.RunFor(0.6f);
     EXPECT_NEAR(Darkness(), 0.5f, 0.1f);
+}
+
+TEST(SceneTransition, LeavesNoPauseOfTheSceneItLeavesBehind) {
+    TestGame game;
+    Time::SetScale(0.0f);
+    SceneTransition::Transition("Empty");
+    game.RunFor(2.0f);
+    EXPECT_EQ(World::SceneName(), "Empty");
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_TRUE(World::FindAll<SceneTransition>().empty());
 }
 
 } // namespace

@@ -28,6 +28,11 @@ public:
 private:
     Routine Coroutine_Close();
     Routine Coroutine_Open();
+    // Moves the left door and mirrors the right one through the transition's origin. Eases in when asked,
+    // else out, on unscaled time.
+    Routine Coroutine_Slide(Vector2 from, Vector2 to, float duration, bool easesIn);
+    void PlaceDoors(Vector2 leftPosition);
+    void StrikeSparks();
 
     std::string _targetSceneName;
     Ref<Sprite> _doorLeft;
@@ -44,6 +49,9 @@ private:
     float _doorCloseDuration = 1.0f;
     float _doorBounceDuration = 0.3f;
     float _doorBounceDistance = 0.5f;
+    float _sparkTimer = 0.0f;
+    float _sparkInterval = 0.0f;
+    bool _isSparking = false;
 };
 
 // One chain hook that flies from the screen's edge onto a door and shakes where it lands.
@@ -55,9 +63,12 @@ public:
     void Update() override;
 
     void Launch(Vector2 startPos, Vector2 targetPos, bool isFlipped);
+    State GetState() const { return _state; }
 
 private:
     Routine Coroutine_Shake(float magnitude);
+    void Fly();
+    void Land();
 
     Ref<Sprite> _chainHook;
     Ref<TiledSprite> _chainTile;

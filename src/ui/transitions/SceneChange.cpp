@@ -5,7 +5,9 @@
 #include "battle/effects/particles/ParticleManager.h"
 #include "combat/units/Unit_Critter.h"
 #include "core/services/AchievementManager.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/sound/Sound.h"
 #include "map/Field.h"
 #include "map/paths/RouteInfo.h"
 #include "ui/hud/GameUIManager.h"
@@ -39,6 +41,10 @@ void ClearSceneState() {
     AchievementManager::Clear();
     Unit_Critter::CritterCount = 0;
     ParticleManager::Clear();
+    // A battle left while paused or slowed would otherwise carry its clock into the next scene, whose
+    // transition waits on scaled time and would never finish.
+    Time::SetScale(1.0f);
+    Sound::SetEffectPitch(1.0f);
 }
 
 void Load(std::string_view sceneName) {

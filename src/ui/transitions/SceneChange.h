@@ -17,6 +17,7 @@ bool IsPending();
 // Keeps the transition's object across the load.
 void Begin(Component& transition);
 
+// Also sets the time scale and the pitch of the effects back to 1.
 void ClearSceneState();
 void Load(std::string_view sceneName);
 

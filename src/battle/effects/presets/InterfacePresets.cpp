@@ -9,7 +9,7 @@ namespace {
 
 constexpr float Drag = 0.9f;
 // Above the closed doors of a scene change.
-constexpr int DoorOrder = 300;
+constexpr int DoorOrder = 29100;
 constexpr int BlackSmokeOrder = 10;
 
 Vector2 Fall(bool isAffectedByGravity, float pull) {
