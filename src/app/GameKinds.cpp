@@ -70,6 +70,7 @@
 #include "ui/hud/WaveBar.h"
 #include "ui/transitions/LoadingDoor.h"
 #include "ui/transitions/SceneTransition.h"
+#include "ui/windows/AchievementWindowItem.h"
 #include "ui/windows/LoadOutMenu.h"
 #include "ui/windows/LoadOutWidget.h"
 #include "ui/windows/MessageBox.h"
@@ -187,6 +188,7 @@ void AddInterfaceKinds(ComponentKinds& kinds) {
     kinds.Add<UITextEffect>("UITextEffect");
     kinds.Add<Tooltip>("Tooltip");
     kinds.Add<AchievementToastPopup>("AchievementToastPopup");
+    kinds.Add<AchievementWindowItem>("AchievementWindowItem");
     kinds.Add<OptionsMenu>("OptionsMenu");
     kinds.Add<MessageBox>("MessageBox");
     kinds.Add<TutorialMessageBox>("TutorialMessageBox");

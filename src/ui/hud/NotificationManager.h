@@ -31,7 +31,8 @@ struct NotificationInfo {
 };
 
 // The alerts at the screen's edge that point to what happens outside the view, with a warning line at most
-// once every 2 seconds.
+// once every 2 seconds. The icons stand on the border of the central part of the map's view, which the
+// template's scale stretches to the screen's edges; each icon's own scale undoes it.
 class NotificationManager : public Component {
 public:
     // None outside a battle.
@@ -49,6 +50,8 @@ public:
     const std::map<int, NotificationInfo>& Notifications() const { return _notifications; }
 
 private:
+    void ShowWarning(NotificationType type);
+
     Ref<Object> _transform;
     std::map<int, NotificationInfo> _notifications;
     std::map<int, Ref<NotificationIcon>> _notificationIcons;
@@ -60,7 +63,9 @@ private:
 // The blinking pointer of one notification.
 class NotificationIcon : public Component {
 public:
+    // "_backSprite", the pointer; its object turns, the icon's own object moves.
     void Describe(Fields& fields) override;
+    void Wake() override;
     void Update() override;
 
     void Init(NotificationType type);

@@ -28,7 +28,8 @@ void ObjectHPBar::Describe(Fields& fields) {
 }
 
 void ObjectHPBar::Start() {
-    if (!_alwaysShow && !_isVisible)
+    // A barricade built straight at its last tiers has switched the bar on for good already.
+    if (!_alwaysShow)
         SetBarActive(false);
     _fadeTimer = 0.0f;
     _fadeDuration = 0.0f;
@@ -53,8 +54,11 @@ void ObjectHPBar::SetAlwaysShow(bool alwaysShow) {
     if (alwaysShow == _alwaysShow)
         return;
     _alwaysShow = alwaysShow;
-    if (alwaysShow)
-        SetBarActive(true);
+    if (!alwaysShow)
+        return;
+    // Frozen as it is, a bar that had faded out would stay up but unseen; it is shown in full instead.
+    SetBarActive(true);
+    SetAlpha(1.0f);
 }
 
 bool ObjectHPBar::IsShown() const {
@@ -80,6 +84,15 @@ void ObjectHPBar::fadeOut(float duration) {
     _fadeStep = -_alpha / duration;
 }
 
+void ObjectHPBar::fadeOut(float duration, float delay) {
+    StartRoutine(Coroutine_FadeOutWithDelay(duration, delay));
+}
+
+Routine ObjectHPBar::Coroutine_FadeOutWithDelay(float duration, float delay) {
+    co_await Wait(delay);
+    fadeOut(duration);
+}
+
 void ObjectHPBar::Update() {
     if (_alwaysShow || !GameManager::Instance)
         return;
@@ -88,16 +101,20 @@ void ObjectHPBar::Update() {
         const float delta = Time::UnscaledDelta();
         _fadeTimer += delta;
         SetAlpha(_alpha + _fadeStep * delta);
-        if (_alpha < HiddenAlpha) {
+        // Only a fade-out ends the bar: the empty fade that the start leaves would otherwise drop a Show
+        // that came before the first frame, such as a new barricade's.
+        if (_isFadingOut && _alpha < HiddenAlpha) {
             _fadeDuration = -1.0f;
             SetBarActive(false);
             _isVisible = false;
         }
     }
 
+    // The first rule that matches acts. A fade-out that runs already is not started again, or each frame
+    // would restart it from the alpha it has reached and it would drag on.
     const bool held = IsRevealHeld();
     const bool active = IsBarActive();
-    const bool fadingOut = _isFadingOut && _fadeDuration >= 0.0f;
+    const bool fadingOut = IsFadeOutUnderWay();
     if (active && !held && !_isVisible) {
         if (!fadingOut)
             fadeOut(FadeTime);
@@ -110,28 +127,38 @@ void ObjectHPBar::Update() {
         fadeIn(FadeTime);
     } else if (active && _isVisible && fadingOut) {
         fadeIn(FadeTime);
+    } else if (active && !_isVisible && !_isFadingIn) {
+        if (!fadingOut)
+            fadeOut(FadeTime);
     }
 
     if (_showTimer <= _showTime) {
         _showTimer += Time::Delta();
-    } else if (!fadingOut && !held && IsBarActive() && _isVisible) {
+    } else if (!IsFadeOutUnderWay() && !held && IsBarActive() && _isVisible) {
         fadeOut(FadeTime);
+        // The owner no longer asks for the bar; while it did, the next step would turn this fade-out back
+        // into a fade-in, and the bar would never leave.
         _isVisible = false;
     }
 }
 
 void ObjectHPBar::SetAlpha(float alpha) {
     _alpha = std::clamp(alpha, 0.0f, 1.0f);
-    // Each keeps its own tint.
+    // The fill has its colour in its picture; both take the same white.
+    const Color color = Color::White.WithAlpha(_alpha);
     if (_spriteBg)
-        _spriteBg->SetAlpha(_alpha);
+        _spriteBg->SetColor(color);
     if (_spriteBar)
-        _spriteBar->SetAlpha(_alpha);
+        _spriteBar->SetColor(color);
 }
 
 void ObjectHPBar::SetBarActive(bool isActive) {
     if (_progressBar)
         _progressBar->Owner().SetActive(isActive);
+}
+
+bool ObjectHPBar::IsFadeOutUnderWay() const {
+    return _isFadingOut && _fadeDuration >= 0.0f;
 }
 
 bool ObjectHPBar::IsBarActive() const {

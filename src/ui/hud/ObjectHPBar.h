@@ -21,7 +21,7 @@ public:
     // Up for the show time from now.
     void Show();
     bool AlwaysShow() const { return _alwaysShow; }
-    // On, it keeps the bar as it is, and up.
+    // On, it keeps the bar up and opaque, and the fades leave it alone.
     void SetAlwaysShow(bool alwaysShow);
 
     // The bar's object is active.
@@ -30,11 +30,15 @@ public:
 
     void fadeIn(float duration);
     void fadeOut(float duration);
+    // After that many seconds of game time.
+    void fadeOut(float duration, float delay);
 
 private:
+    Routine Coroutine_FadeOutWithDelay(float duration, float delay);
     void SetAlpha(float alpha);
     void SetBarActive(bool isActive);
     bool IsBarActive() const;
+    bool IsFadeOutUnderWay() const;
 
     Ref<ProgressBar> _progressBar;
     Ref<Sprite> _spriteBg;

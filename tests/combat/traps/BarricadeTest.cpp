@@ -68,7 +68,7 @@ TEST_F(Barricade, ShowsTheEnemiesNewWayAroundItUnlessABossBreaksIt) {
     EXPECT_TRUE(World::FindAll<PathWisp>().empty());
 }
 
-TEST_F(Barricade, TakesTwoHitsAndBreaksAtTheThirdWithOneAlertExtended) {
+TEST_F(Barricade, TakesTwoHitsAndBreaksAtTheThirdWithoutAlertsBeforeTheBattle) {
     auto& alerts = game.Make(R"({"components": {}})").Add<NotificationManager>();
     NotificationManager::Instance = &alerts;
     Trap_Barricade& barricade = Build();
@@ -80,9 +80,8 @@ TEST_F(Barricade, TakesTwoHitsAndBreaksAtTheThirdWithOneAlertExtended) {
     Step();
     EXPECT_EQ(ClipOf(barricade), "Idle_2");
     barricade.Damage(1);
-    ASSERT_EQ(alerts.Notifications().size(), 1U);
-    EXPECT_EQ(alerts.Notifications().begin()->second.Type, NotificationType::DoorAttack);
-    EXPECT_FLOAT_EQ(alerts.Notifications().begin()->second.Duration, 3.0f);
+    // No battle has started here, and before its start nothing raises an alert.
+    EXPECT_TRUE(alerts.Notifications().empty());
     EXPECT_TRUE(IsBlocked(3, 4));
 
     barricade.Damage(1);
