@@ -143,9 +143,8 @@ void GameUIManager::OnClickSpeedButton() {
     const bool isBusy = IsLoadOutMenuVisible() || (_buildMenu && _buildMenu->IsVisible()) ||
                         (_trapMenu && _trapMenu->IsVisible());
     if (isBusy || IsBattleOver()) {
-        // The toggle has flipped already; it goes back without raising anything.
-        if (_speedButton)
-            _speedButton->SetOn(!_speedButton->IsOn());
+        // The toggle has flipped already; it goes back to what the battle's speed is, raising nothing.
+        UpdateSpeedButtons();
         return;
     }
     TogglePauseText(false);

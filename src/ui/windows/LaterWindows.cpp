@@ -32,11 +32,20 @@ constexpr float LoadOutShowDelay = 0.1f;
 // The slot row always shows this many places, those beyond the deck as locked ones.
 constexpr int SlotPlaceCount = 9;
 constexpr float SlotStep = 0.28f;
-// Above the window's panel, which the slot buttons lie on.
-constexpr int SlotDummyOrder = 231;
+// The slots come from the bar's templates, which are drawn below the window's panel.
+constexpr int SlotOrderRaise = 30;
 
 GameUIManager* Display() {
     return GameUIManager::Instance.Get();
+}
+
+void RaiseSortingOrder(Object& object, int raise) {
+    for (const auto& component : object.Components()) {
+        if (auto* const renderer = component->As<Renderer>())
+            renderer->SetSortingOrder(renderer->SortingOrder() + raise);
+    }
+    for (Object* const child : object.Children())
+        RaiseSortingOrder(*child, raise);
 }
 
 } // namespace
@@ -71,8 +80,7 @@ void LoadOutMenu::MakeSlotRow() {
                 continue;
             Object& dummy = _slotDummyPrefab->Instantiate(_slotButtonGroup.Get());
             dummy.SetLocalPosition(place);
-            if (Renderer* const renderer = dummy.Get<Renderer>())
-                renderer->SetSortingOrder(SlotDummyOrder);
+            RaiseSortingOrder(dummy, SlotOrderRaise);
             continue;
         }
         if (!_slotButtonPrefab)
@@ -80,6 +88,7 @@ void LoadOutMenu::MakeSlotRow() {
         Object& object = _slotButtonPrefab->Instantiate(_slotButtonGroup.Get());
         object.SetName(fmt::format("BuildButton_{}", i + 1));
         object.SetLocalPosition(place);
+        RaiseSortingOrder(object, SlotOrderRaise);
         BuildButton* const slot = object.Get<BuildButton>();
         if (!slot)
             continue;
