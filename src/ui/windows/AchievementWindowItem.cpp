@@ -21,6 +21,7 @@ void AchievementWindowItem::Describe(Fields& fields) {
 }
 
 void AchievementWindowItem::Init(AchievementType type) {
+    _type = type;
     const AchievementData* const data = DataManager::GetAchievementData(type);
     if (!data)
         return;

@@ -15,8 +15,10 @@ public:
     void Describe(Fields& fields) override;
 
     void Init(AchievementType type);
+    AchievementType Type() const { return _type; }
 
 private:
+    AchievementType _type = AchievementType::Count;
     Ref<Sprite> _icon;
     Ref<TextMesh> _titleText;
     Ref<TextMesh> _descText;

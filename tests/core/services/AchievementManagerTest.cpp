@@ -6,6 +6,7 @@
 #include "engine/system/Preferences.h"
 #include "platform/files/Files.h"
 #include "ui/hud/AchievementToastPopup.h"
+#include "ui/windows/AchievementWindowItem.h"
 
 #include <gmock/gmock.h>
 
@@ -25,10 +26,16 @@ class Achievements : public testing::Test {
 protected:
     void BeginBattle() { GameManager::Instance = &World::Create("Battle").Add<GameManager>(); }
 
-    // Those shown since the previous call.
+    // Those shown since the previous call: the one on screen, then those that wait for their turn.
     Types TakeToasts() {
+        Types shown;
+        for (const AchievementWindowItem* const item : World::FindAll<AchievementWindowItem>())
+            shown.push_back(item->Type());
         const auto& queue = AchievementToastPopup::ReadyQueue();
-        return Types(queue.begin() + std::exchange(_toastsTaken, std::ssize(queue)), queue.end());
+        shown.insert(shown.end(), queue.begin(), queue.end());
+        // A toast whose time is up has left the screen with what it showed.
+        const ptrdiff_t taken = std::min(std::exchange(_toastsTaken, std::ssize(shown)), std::ssize(shown));
+        return Types(shown.begin() + taken, shown.end());
     }
 
     std::vector<GameServices::Entry> Load(void (GameServices::*load)(GameServices::ListHandler)) {
@@ -55,13 +62,14 @@ TEST_F(Achievements, AreRecordedShownAndReportedOnceAndThoseOfBattlesOnlyThere) 
     BeginBattle();
     Manager::OnUnitShattered();
     EXPECT_TRUE(game.IsUnlocked(IceBlast));
+    EXPECT_THAT(TakeToasts(), ElementsAre(IceBlast));
     EXPECT_THAT(Load(&GameServices::LoadAchievements),
                 ElementsAre(FieldsAre(DataManager::GetAchievementData(IceBlast)->CodeName, 100, _)));
 
     UserProfile::Instance->Reset();
     Manager::OnUnitShattered();
     EXPECT_FALSE(game.IsUnlocked(IceBlast));
-    EXPECT_THAT(TakeToasts(), ElementsAre(IceBlast));
+    EXPECT_THAT(TakeToasts(), IsEmpty());
 }
 
 TEST_F(Achievements, AreEarnedAtTheirThresholdsAndNotBefore) {
