@@ -134,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LoadingDoorScreen,
                          testing::Values(ScreenCase{1280, 720, 1.0f}, ScreenCase{2400, 1080, 1.0f},
                                          ScreenCase{1024, 768, 1.0f + 90.0f / 270.0f},
                                          ScreenCase{1100, 800, 1.0f + 80.0f / 270.0f}),
-                         [](const testing::TestParamInfo<ScreenCase>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const testing::TestParamInfo<ScreenCase>& shape) {
+                             return std::to_string(shape.param.width) + "x" +
+                                    std::to_string(shape.param.height);
                          });
 
 } // namespace
