@@ -8,17 +8,16 @@
 #include "combat/traps/Trap.h"
 #include "combat/traps/Trap_Spawner.h"
 #include "combat/units/Unit.h"
-#include "core/GameConstants.h"
 #include "core/data/DataManager.h"
 #include "core/data/TrapData.h"
 #include "core/profile/UserProfile.h"
 #include "core/services/AchievementManager.h"
 #include "core/text/TextManager.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "map/Field.h"
+#include "ui/hud/BuildRules.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/TrapMenu.h"
 #include "ui/windows/LoadOutWidget.h"
@@ -43,9 +42,6 @@ constexpr std::string_view HiddenStageRecord = "Unlock_Slot";
 // Every beam starts from the same cell, whatever the map.
 constexpr int BeamOriginRow = 11;
 constexpr int BeamOriginCol = 21;
-
-// A barricade keeps this far from the centre of anything on the object layer.
-constexpr float BarricadeObjectClearance = 0.8f * GameConstants::TileWidth;
 
 // Tiers 1 and 2 follow each other; the tiers above 2 are alternatives that each follow tier 2.
 constexpr int LastSequentialTier = 2;
@@ -112,12 +108,7 @@ bool GameManager::DoesTrapFit(const Tile& tile, TrapType type) const {
     }
     if (tile.Type() != TileType::Floor)
         return false;
-    if (type != TrapType::Barricade)
-        return true;
-    // Nothing of the object layer, such as a door or another barricade, may stand on or against the cell.
-    return _field->IsBlockable(tile.Row(), tile.Col()) &&
-           Physics::OverlapCircle(tile.Position(), BarricadeObjectClearance, GameConstants::ObjectLayer)
-               .empty();
+    return type != TrapType::Barricade || BuildRules::IsBarricadeAllowed(tile);
 }
 
 Trap* GameManager::InstallTrap(int row, int col, TrapType type, Direction direction) {

@@ -4,6 +4,7 @@
 #include "combat/traps/Trap.h"
 #include "core/profile/UserStageProfile.h"
 #include "support/TestPlayer.h"
+#include "ui/hud/BuildRules.h"
 
 namespace kestrune {
 namespace {
@@ -123,6 +124,26 @@ TEST_F(Building, RestoreRebuildsInListOrderAndSkipsWhatNoLongerFits) {
                                    DataManager::GetTrapData(TrapType::Tar)->Price);
     EXPECT_FALSE(manager->IsLoadOutEnabled());
     EXPECT_FALSE(manager->IsRestoreAvailable());
+}
+
+TEST_F(Building, BarricadesStandSideBySideButNotOnADoor) {
+    // A door of the map: a destructible object on the object layer, standing on a floor cell.
+    Object& door = game.Make(R"({"layer": "Object", "components": {"Body": {"kind": "Static"},
+                                  "BoxCollider": {"size": [0.24, 0.06]}}})");
+    door.SetWorldPosition(Field::GetTilePosition(3, 3));
+    ASSERT_NE(manager->InstallTrap(1, 5, TrapType::Barricade, Direction::Down), nullptr);
+    Step();
+
+    const struct {
+        Cell cell;
+        bool isAllowed;
+    } cases[] = {{{1, 6}, true}, {{2, 6}, true}, {{1, 4}, true}, {{3, 3}, false}};
+    for (const auto& [cell, isAllowed] : cases) {
+        const Tile& tile = *Field::Instance->GetTile(cell.row, cell.col);
+        // The build ring and the restore ask the same rule.
+        EXPECT_EQ(manager->DoesTrapFit(tile, TrapType::Barricade), isAllowed) << cell.row << ", " << cell.col;
+        EXPECT_EQ(BuildRules::IsBarricadeAllowed(tile), isAllowed) << cell.row << ", " << cell.col;
+    }
 }
 
 TEST_F(Building, RestoreIsOfferedOnlyBeforeTheFirstBuildAndWhileTheLoadOutWasNeverOpened) {

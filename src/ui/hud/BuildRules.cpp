@@ -1,13 +1,15 @@
 #include "ui/hud/BuildRules.h"
 
+#include "combat/traps/Trap.h"
 #include "core/GameConstants.h"
 #include "core/data/CampaignData.h"
 #include "core/data/TrapData.h"
 #include "core/profile/UserProfile.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "map/Field.h"
 
-#include <array>
+#include <algorithm>
 
 namespace kestrune::BuildRules {
 namespace {
@@ -21,10 +23,12 @@ bool IsBarricadeAllowed(const Tile& tile) {
     Field* const field = Field::Instance.Get();
     if (!field || !field->IsBlockable(tile.Row(), tile.Col()))
         return false;
-    std::array<Collider*, 1> buffer{};
-    return Physics::OverlapCircle(tile.Owner().WorldPosition(), ObjectClearance, GameConstants::ObjectLayer,
-                                  buffer)
-        .empty();
+    // Barricades share the object layer, and a maze of them is built cell by cell: only what is not a trap,
+    // such as a door, keeps a barricade away.
+    const std::vector<Collider*> near =
+        Physics::OverlapCircle(tile.Owner().WorldPosition(), ObjectClearance, GameConstants::ObjectLayer);
+    return std::ranges::all_of(
+        near, [](const Collider* collider) { return collider->Owner().GetInParents<Trap>() != nullptr; });
 }
 
 bool IsUsableInStage(const TrapData& data) {
