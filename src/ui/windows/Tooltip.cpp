@@ -40,6 +40,19 @@ float OnWholePixel(float units) {
     return std::round(units * PixelsPerUnit) / PixelsPerUnit;
 }
 
+// The base screen in the space of the tooltip's parent. The interface's world is the base screen, centred on
+// the origin; a parent that moves, such as a ring around a trap, would otherwise carry the panel off it.
+Rect ScreenInParentSpace(const Object& tooltip) {
+    const Rect screen =
+        Rect::FromCorners({-HalfScreenWidth, -HalfScreenHeight}, {HalfScreenWidth, HalfScreenHeight});
+    const Object* parent = tooltip.Parent();
+    if (!parent)
+        return screen;
+    const Transform& parentSpace = parent->WorldTransform();
+    const auto toParent = [&](Vector2 corner) { return parentSpace.Unapply(corner).value_or(corner); };
+    return Rect::FromCorners(toParent(screen.Min()), toParent(screen.Max()));
+}
+
 } // namespace
 
 void Tooltip::Describe(Fields& fields) {
@@ -244,28 +257,32 @@ void Tooltip::ArrangePosition(Vector3 basePosition, HAnchor hAnchor, VAnchor vAn
 
     const float halfWidth = static_cast<float>(width) / 200.0f;
     const float fullHeight = static_cast<float>(height) / PixelsPerUnit;
+    const Rect screen = ScreenInParentSpace(Owner());
+    const float left = screen.Min().x;
+    const float right = screen.Max().x;
+    const float bottom = screen.Min().y;
+    const float ceiling = screen.Max().y;
     float x = basePosition.x;
     if (hAnchor == HAnchor::Left)
         x += halfWidth;
     else if (hAnchor == HAnchor::Right)
         x -= halfWidth;
-    if (x - halfWidth < -HalfScreenWidth)
-        x = halfWidth - HalfScreenWidth;
-    else if (x + halfWidth > HalfScreenWidth)
-        x = HalfScreenWidth - halfWidth;
+    if (x - halfWidth < left)
+        x = left + halfWidth;
+    else if (x + halfWidth > right)
+        x = right - halfWidth;
 
     float top = basePosition.y;
     switch (vAnchor) {
     case VAnchor::Top:
-        top = basePosition.y - fullHeight < -HalfScreenHeight ? fullHeight - HalfScreenHeight
-                                                              : std::min(basePosition.y, HalfScreenHeight);
+        top = basePosition.y - fullHeight < bottom ? bottom + fullHeight : std::min(basePosition.y, ceiling);
         break;
     case VAnchor::Bottom:
         top = basePosition.y + fullHeight;
-        if (top > HalfScreenHeight)
-            top = HalfScreenHeight;
-        else if (top - fullHeight < -HalfScreenHeight)
-            top = fullHeight - HalfScreenHeight;
+        if (top > ceiling)
+            top = ceiling;
+        else if (top - fullHeight < bottom)
+            top = bottom + fullHeight;
         break;
     case VAnchor::Middle:
         // Not kept on the screen.

@@ -108,6 +108,18 @@ TEST_F(TooltipTest, ThePanelIsSizedToItsTextAndKeptOnTheScreen) {
     EXPECT_LT(middle.bottom, -1.35f);
 }
 
+TEST_F(TooltipTest, UnderAMovedParentThePanelStillKeepsToTheScreen) {
+    // Such as a ring that stands around a trap near the screen's corner.
+    Object& ring = game.Make(R"({"position": [2.0, 1.0]})");
+    Tooltip& tooltip = MakeTooltip();
+    tooltip.Owner().SetParent(&ring);
+    tooltip.Show("Title", "a text of a few words", {2.1f, 1.2f, 0.0f}, H::Left, V::Bottom, true);
+    const Vector2 at = tooltip.Owner().WorldPosition();
+    const Vector2 size = tooltip.PanelSize();
+    EXPECT_NEAR(at.x + size.x / 2.0f, 2.4f, 0.011f);
+    EXPECT_NEAR(at.y, 1.35f, 0.011f);
+}
+
 TEST_F(TooltipTest, AFixedWidthWrapsTheTextAndTheAutomaticOneGrowsToIt) {
     Tooltip& tooltip = MakeTooltip();
     const std::string text = "a description that is long enough to need more than one line in any panel";
