@@ -100,7 +100,7 @@ std::string TierDesc(const TrapTierData& data, int tierIndex, TrapType type);
 std::string WaveTitle(const WaveData& waveData, int waveIndex);
 std::string WaveList(const WaveData& waveData);
 std::string StageDesc(const StageData& data);
-// The stage's own description, then its cleared-rune line.
+// The stage's own description, then the cleared-rune line of its normal clear record.
 std::string StageSummary(const StageData& data);
 
 } // namespace TooltipText

@@ -145,16 +145,18 @@ void AppendTierLines(std::string& text, const TrapData& trap, int level) {
     }
 }
 
-const StageClearInfo* ClearInfo(const StageData& data) {
+// A custom map keeps its record apart, unless the caller asks for the normal one.
+const StageClearInfo* ClearInfo(const StageData& data, bool isNormalRecord) {
     const UserGameProfile* profile = UserProfile::GameProfile();
     if (!profile)
         return nullptr;
-    return data.IsCustomMap() ? profile->GetCustomStageClearInfo(data.UniqueID)
-                              : profile->GetStageClearInfo(data.UniqueID);
+    return data.IsCustomMap() && !isNormalRecord ? profile->GetCustomStageClearInfo(data.UniqueID)
+                                                 : profile->GetStageClearInfo(data.UniqueID);
 }
 
-void AppendClearRunes(std::string& text, const StageData& data, std::string_view separator) {
-    const StageClearInfo* info = ClearInfo(data);
+void AppendClearRunes(std::string& text, const StageData& data, std::string_view separator,
+                      bool isNormalRecord) {
+    const StageClearInfo* info = ClearInfo(data, isNormalRecord);
     if (!info || info->ClearRuneCount < 1)
         return;
     const std::string plural = info->ClearRuneCount == 1 ? std::string() : L("@UI_PluralEnding");
@@ -265,13 +267,13 @@ std::string StageDesc(const StageData& data) {
     } else if (!gemLine.empty()) {
         appendLine(separator + gemLine);
     }
-    AppendClearRunes(text, data, separator);
+    AppendClearRunes(text, data, separator, false);
     return text;
 }
 
 std::string StageSummary(const StageData& data) {
     std::string text = data.Desc.empty() ? std::string() : TM::GetText(data.Desc);
-    AppendClearRunes(text, data, {});
+    AppendClearRunes(text, data, {}, true);
     return text;
 }
 
