@@ -30,6 +30,8 @@ constexpr float VictoryDelay = 3.0f;
 // A clear with all three gems scores a little more.
 constexpr float ThreeGemFactor = 1.1f;
 constexpr int SmokePuffCount = 16;
+// A remembered rally tile that no map has.
+constexpr int NoRallyPoint = -1;
 
 const Color White{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -79,9 +81,12 @@ void GameManager::RememberLayout() {
     const auto remember = [&](const Tile& tile, const Trap* trap) {
         if (!trap || trap->IsPrebuilt)
             return;
+        // A kind without a rally tile, or a spawner that has none yet, gets none back from the restore.
         TrapInstallInfo info{.Type = trap->Type(),
                              .Row = tile.Row(),
                              .Col = tile.Col(),
+                             .RallyPointRow = NoRallyPoint,
+                             .RallyPointCol = NoRallyPoint,
                              .Direction = trap->Direction(),
                              .Tier = trap->Tier()};
         if (const auto* spawner = dynamic_cast<const Trap_Spawner*>(trap);
