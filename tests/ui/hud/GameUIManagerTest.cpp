@@ -1,6 +1,7 @@
 #include "battle/BattleScene.h"
 
 #include "core/text/TextManager.h"
+#include "engine/controls/ProgressBar.h"
 #include "engine/controls/Toggle.h"
 #include "engine/text/TextMesh.h"
 #include "support/TestPlayer.h"
@@ -270,6 +271,25 @@ TEST_F(Display, HidesTheTooltipThatItShowed) {
     EXPECT_TRUE(hud->HideTooltip(view));
     Step();
     EXPECT_FALSE(hud->_waveTooltip->IsVisible());
+}
+
+TEST_F(Display, TheBattleShowsTheCallNextWaveButtonAndTheKillStreakTimer) {
+    OpenStage(Room, R"({"waves": [{"spawn": [{"type": 0}]}, {"spawn": [{"type": 0, "timeOffset": 1000}]}]})");
+    StartBattle();
+    Object& call = Widget("CallNextWaveButton");
+    EXPECT_FALSE(call.IsActive());
+    // The spawner allows the early call once the first wave is out, and the battle shows the button for it.
+    ASSERT_TRUE(StepUntil([&] { return spawner->WaveSkipEnabled(); }, 60.0f));
+    ASSERT_TRUE(call.IsActive());
+    player.Tap(call);
+    EXPECT_TRUE(spawner->_shouldFastForwardToNextWave);
+
+    const ProgressBar& timer = *Widget("HudCorner/KillStreakBar/Fill").Get<ProgressBar>();
+    manager->OnUnitDead(UnitType::Peasant, SideType::Enemy, {}, UnitDeathReason::Damage, -1, 1);
+    Step();
+    EXPECT_GT(timer.Fill(), 0.9f);
+    StepFor(2.5f);
+    EXPECT_EQ(timer.Fill(), 0.0f);
 }
 
 } // namespace
