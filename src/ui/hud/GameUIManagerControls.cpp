@@ -91,7 +91,7 @@ void GameUIManager::UpdatePauseHold() {
 }
 
 void GameUIManager::PauseButtonDown() {
-    if (IsBattleOver())
+    if (_isExiting)
         return;
     GameConstants::PlaySFX("metal_lock");
     _isPauseButtonDown = true;
