@@ -8,6 +8,7 @@
 #include "ui/windows/ProtipWindow.h"
 #include "ui/windows/Tooltip.h"
 #include "ui/windows/TutorialMessageBox.h"
+#include "ui/windows/TutorialWindow.h"
 
 namespace kestrune::playtest {
 namespace {
@@ -24,7 +25,15 @@ Tooltip& MakeTooltip(Object& parent) {
 void WindowSheet::Start() {
     // The scene may be the first of the run, before the title has read the tables.
     DataManager::Init();
-    switch (_visits++ % 4) {
+    // The six explanation pages follow the four sheets, one to a visit.
+    constexpr int SheetCount = 4;
+    constexpr int PageCount = 6;
+    const int visit = _visits++ % (SheetCount + PageCount);
+    if (visit >= SheetCount) {
+        ShowTutorialPage(visit - SheetCount);
+        return;
+    }
+    switch (visit) {
     case 0:
         ShowTooltips();
         break;
@@ -64,6 +73,22 @@ void WindowSheet::ShowWindows() {
 void WindowSheet::ShowTutorialBoxes() {
     TutorialMessageBox::CreateTutorialMessageBox("@Tip_Maze", 0.6f, &Owner());
     TutorialMessageBox::CreateTutorialMessageBox("@Tip_Combo", -0.1f, -0.5f, 390.0f, &Owner());
+}
+
+void WindowSheet::ShowTutorialPage(int page) {
+    auto& window =
+        *Template::Load("Prefab/UI/Tutorials/TutorialWindow").Instantiate(&Owner()).Get<TutorialWindow>();
+    constexpr TutorialType Steps[] = {TutorialType::ConsumableDesc, TutorialType::SpawnerDesc,
+                                      TutorialType::Boulder};
+    constexpr StandaloneTutorialType Explanations[] = {StandaloneTutorialType::TrapMastery,
+                                                       StandaloneTutorialType::NextWave,
+                                                       StandaloneTutorialType::TrapMasteryLevel5};
+    constexpr int StepCount = 3;
+    if (page < StepCount)
+        window.TutorialType = Steps[page];
+    else
+        window.StandaloneTutorialType = Explanations[page - StepCount];
+    window.ShowWindow(true);
 }
 
 } // namespace kestrune::playtest
