@@ -3,6 +3,7 @@
 #include "battle/CameraManager.h"
 #include "battle/GameManager.h"
 #include "battle/tutorial/TutorialManager.h"
+#include "combat/traps/Trap.h"
 #include "core/GameConstants.h"
 #include "core/data/DataManager.h"
 #include "core/data/TrapData.h"
@@ -233,7 +234,7 @@ void BuildMenu::Show(Tile* tile, int gold) {
         _isSellButtonShown = barricade != nullptr;
         _sellButton->Owner().SetActive(_isSellButtonShown);
         if (barricade) {
-            _sellButton->Init(TrapType::Barricade, -1, nullptr, barricade);
+            _sellButton->Init(barricade->Type(), -1, nullptr, barricade);
             _sellButton->Owner().SetLocalScale(0.0f);
             StartRoutine(Coroutine_ScaleTo(&_sellButton->Owner(), _buttonScale, ButtonGrowTime));
         }
@@ -257,6 +258,8 @@ void BuildMenu::Show(Tile* tile, TrapType type) {
     if (wasClosed) {
         if (GameManager* const battle = GameManager::Instance.Get())
             battle->SetTimeScale(TimeActionType::StartSlowMotion, 1.0f);
+        if (GameUIManager* const hud = GameUIManager::Instance.Get())
+            hud->UpdateSpeedButtons();
         if (_tileHighlight)
             _tileHighlight->Owner().SetLocalScale(RingPlacement::Zoom());
         _isSellButtonShown = false;

@@ -31,8 +31,9 @@ public:
 
     // Still true for about 0.07 s after a hide has started.
     bool IsVisible() const { return Owner().IsActiveSelf(); }
-    // A hide has started and the ring takes no more choices; a show calls the hide off.
-    bool IsHiding() const { return _isHiding; }
+    // A hide has started and the ring takes no more choices; a show calls the hide off. A hide asked of a
+    // closed ring leaves nothing hiding.
+    bool IsHiding() const { return IsVisible() && _isHiding; }
     void Show(Tile* tile, int gold);
     // The direction arrows for a directional kind.
     void Show(Tile* tile, TrapType type);
