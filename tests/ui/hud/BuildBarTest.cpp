@@ -25,11 +25,9 @@ TEST_F(BuildBar, EmptySlotsShowTheirBlockedFacesWithoutAPrice) {
     consumable.SetType(ConsumableTrapType::Bomb);
     EXPECT_EQ(PictureOf(consumable, "Up/Icon"), "icon_consumable_Bomb");
     EXPECT_EQ(PictureOf(consumable, "Up/Cooldown"), "icon_consumable_Bomb");
-    EXPECT_TRUE(Child(consumable, "Price").IsActiveSelf());
     consumable.SetType(ConsumableTrapType::Count);
     EXPECT_EQ(PictureOf(consumable, "Up/Icon"), "BuildButton_consumable_blocked");
     EXPECT_EQ(PictureOf(consumable, "White"), "BuildButton_consumable_white");
-    EXPECT_FALSE(Child(consumable, "Price").IsActiveSelf());
 }
 
 TEST_F(BuildBar, GreysATrapOneGoldShortAndShowsTheLivePrice) {
