@@ -41,8 +41,6 @@ constexpr int SmokeOrder = 212;
 constexpr int FlashOrder = 211;
 constexpr float MinimumDirectionLength = 0.00001f;
 
-constexpr std::string_view BossStoneSprite = "wavebar_wavestone_boss";
-
 } // namespace
 
 void WaveBar::Describe(Fields& fields) {
@@ -70,8 +68,6 @@ void WaveBar::SetUp(int index, const WaveData& data, Object* parent, bool isEndl
         _waveNumberText->SetText(isEndlessMode ? std::string() : std::to_string(_waveIndex));
     if (_infinitySign)
         _infinitySign->SetActive(isEndlessMode);
-    if (_sprite && data.IsBossWave())
-        _sprite->SetPicture(BossStoneSprite);
 
     Owner().SetParent(parent);
     yPosition = static_cast<float>(index) * BarHeight;
