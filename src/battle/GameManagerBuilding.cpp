@@ -218,7 +218,9 @@ void GameManager::RestoreTrap(const TrapInstallInfo& info) {
 
 void GameManager::RestoreTiers(Trap& trap, int tier) {
     TrapMenu* const menu = _uiManager ? _uiManager->_trapMenu.Get() : nullptr;
-    if (tier < 1 || !menu || !trap.Data())
+    // The trap reads its own record only when it starts, in the next frame.
+    const TrapData* const data = DataManager::GetTrapData(trap.Type());
+    if (tier < 1 || !menu || !data)
         return;
     std::vector<int> steps;
     for (int step = 1; step <= std::min(tier, LastSequentialTier); ++step)
@@ -226,7 +228,7 @@ void GameManager::RestoreTiers(Trap& trap, int tier) {
     if (tier > LastSequentialTier)
         steps.push_back(tier);
     for (const int step : steps) {
-        const TrapTierData* const tierData = trap.Data()->Tiers.Find(step);
+        const TrapTierData* const tierData = data->Tiers.Find(step);
         if (!tierData)
             break;
         // The upgrade is the trap ring's, which pays it as the player's tap would.

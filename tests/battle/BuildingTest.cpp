@@ -126,6 +126,36 @@ TEST_F(Building, RestoreRebuildsInListOrderAndSkipsWhatNoLongerFits) {
     EXPECT_FALSE(manager->IsRestoreAvailable());
 }
 
+TEST_F(Building, RestoreBringsBackTiersAsFarAsTheGoldGoes) {
+    for (const TrapType type : {TrapType::Spike, TrapType::Barricade})
+        UserProfile::UpgradeProfile()->SetUpgradeLevel(type, 20);
+    RememberLayout({
+        // Tier 4 is the alternative to tier 3 that follows tier 2.
+        {.Type = TrapType::Spike, .Row = 2, .Col = 4, .Tier = 4},
+        // Its last tier lets the barricade carry the wall trap of the next record.
+        {.Type = TrapType::Barricade, .Row = 1, .Col = 5, .Tier = 3},
+        {.Type = TrapType::Dart, .Row = 1, .Col = 5, .Direction = Direction::Down},
+    });
+    Open();
+    manager->SetGold(100000);
+    manager->RestoreLastSetup();
+    EXPECT_EQ(TrapAt(2, 4)->Tier(), 4);
+    const Tile& carrier = *Field::Instance->GetTile(1, 5);
+    ASSERT_NE(carrier._trapInstallableBarricade, nullptr);
+    EXPECT_EQ(carrier._trapInstallableBarricade->Tier(), 3);
+    ASSERT_NE(TrapAt(1, 5), nullptr);
+    EXPECT_EQ(TrapAt(1, 5)->Type(), TrapType::Dart);
+
+    // Gold for the trap and its first tier only.
+    RememberLayout({{.Type = TrapType::Spike, .Row = 2, .Col = 4, .Tier = 2}});
+    Open();
+    manager->SetGold(DataManager::GetTrapPrice(TrapType::Spike) +
+                     DataManager::GetTrapUpgradePrice(TrapType::Spike, 1));
+    manager->RestoreLastSetup();
+    EXPECT_EQ(TrapAt(2, 4)->Tier(), 1);
+    EXPECT_EQ(manager->Gold(), 0);
+}
+
 TEST_F(Building, BarricadesStandSideBySideButNotOnADoor) {
     // A door of the map: a destructible object on the object layer, standing on a floor cell.
     Object& door = game.Make(R"({"layer": "Object", "components": {"Body": {"kind": "Static"},
