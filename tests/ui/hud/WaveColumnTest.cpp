@@ -4,6 +4,7 @@
 #include "engine/drawing/SlicedSprite.h"
 #include "map/paths/RouteInfo.h"
 #include "ui/hud/WaveBar.h"
+#include "ui/windows/Tooltip.h"
 
 #include <set>
 
@@ -61,11 +62,19 @@ TEST_F(WaveColumn, OnlyAStandingStoneFlashesForItsEntranceAndTheBreakEndsItsPrev
     Step();
     EXPECT_EQ(HighlightAlpha(first), 0.0f);
 
+    // A break closes the tooltip only while it shows the broken stone's own wave.
+    const Tooltip& tooltip = *hud->_waveTooltip;
     stone.OnClick();
+    first.OnClick();
     stone.SetBlink(true);
     stone.SetBlink(false);
     EXPECT_FALSE(stone.Owner().IsActiveSelf());
+    EXPECT_TRUE(tooltip.IsVisible());
+    EXPECT_EQ(manager->CursorPreviewWaveData, &Wave(0));
+    first.SetBlink(false);
+    EXPECT_FALSE(tooltip.IsVisible());
     EXPECT_EQ(manager->CursorPreviewWaveData, nullptr);
+
     stone.SetHighlightWithStartingPoint(Route(1).StartPointID);
     StepFor(0.2f);
     EXPECT_EQ(HighlightAlpha(stone), 0.0f);
