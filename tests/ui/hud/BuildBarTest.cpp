@@ -4,6 +4,9 @@
 #include "engine/drawing/ClippedSprite.h"
 #include "ui/hud/BottomPanel.h"
 #include "ui/hud/BuildButton.h"
+#include "ui/windows/Tooltip.h"
+
+#include <gmock/gmock.h>
 
 namespace kestrune {
 namespace {
@@ -49,6 +52,23 @@ TEST_F(BuildBar, GreysATrapOneGoldShortAndShowsTheLivePrice) {
     EXPECT_EQ(Child(button, "Up/Icon").Get<Sprite>()->GetColor(), Grey);
     EXPECT_EQ(Child(button, "Down/Icon").Get<Sprite>()->GetColor(), Grey);
     EXPECT_EQ(TextOf(button, "Price").GetColor(), Red);
+}
+
+TEST_F(BuildBar, TheFreeBarricadeTooltipCountsWhatIsLeft) {
+    BuildButton& button = Make<BuildButton>("Prefab/UI/HUD/BuildButton");
+    button.SetType(TrapType::Barricade);
+    button.SetGameUIManager(hud);
+    button.TooltipOnly = true;
+    button.IsFreeBarricadeButton = true;
+    const std::pair<int, std::string_view> cases[] = {{1, "1 more barricade for"},
+                                                      {2, "2 more barricades for"}};
+    for (const auto& [count, phrase] : cases) {
+        manager->SetFreeBarricadeCount(count);
+        button.OnClick();
+        EXPECT_THAT(TextOf(*hud->_waveTooltip, "Desc").Text(), testing::HasSubstr(std::string(phrase)))
+            << count;
+    }
+    EXPECT_EQ(TextOf(*hud->_waveTooltip, "Title").Text(), "Free Barricades");
 }
 
 TEST_F(BuildBar, TheRechargeShowsWithinTheButton) {
