@@ -59,8 +59,9 @@ std::string MultiplierText(float multiplier) {
     return Format("x{0:F2}", multiplier);
 }
 
+// A record without a stage condition is opened by no stage, not by one that has no id of its own.
 bool IsUnlockedBy(const TrapUnlockCondition& condition, const StageData& stage) {
-    return condition.Stage == stage.UniqueID;
+    return !condition.Stage.empty() && condition.Stage == stage.UniqueID;
 }
 
 float ExpRatio() {

@@ -171,5 +171,15 @@ TEST_F(ResultWindow, FirstClearAnnouncesOneTrapOneConsumableTheBonusAndOneRuneIn
     EXPECT_EQ(Sound::PlayCount("harpoon_reload"), 2);
 }
 
+TEST_F(ResultWindow, FirstClearOfAStageWithoutAnIdAnnouncesNothingThatNoStageOpens) {
+    stage.UniqueID.clear();
+    stage.GemBonus = 0;
+    menu->Show(true, 1, 100, 0, true);
+    // A notice on screen would hold the buttons back.
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(MessageBox::Current(), nullptr);
+    EXPECT_EQ(Sound::PlayCount("harpoon_reload"), 0);
+}
+
 } // namespace
 } // namespace kestrune
