@@ -118,7 +118,11 @@ void Script::Press(Command& command) {
     const Object* const taker = Controls::ObjectAt(point);
     if (taker != &box->Owner())
         throw Failure(fmt::format("{} would take the press", taker ? taker->Path() : "nothing"));
-    _player.Tap(point);
+    // With a time it is held that long, as a long press of the pause button is.
+    if (command.IsAtEnd())
+        _player.Tap(point);
+    else
+        _player.Hold(point, command.Number());
 }
 
 void Script::Focus(Command& command) {

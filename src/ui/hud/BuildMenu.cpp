@@ -1,5 +1,7 @@
 #include "ui/hud/BuildMenu.h"
 
+#include "engine/data/Enum.h"
+
 #include "battle/CameraManager.h"
 #include "battle/GameManager.h"
 #include "battle/tutorial/TutorialManager.h"
@@ -9,6 +11,7 @@
 #include "core/data/TrapData.h"
 #include "core/profile/UserProfile.h"
 #include "core/utility/Utility.h"
+#include "engine/data/Enum.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Template.h"
@@ -224,6 +227,9 @@ void BuildMenu::Show(Tile* tile, int gold) {
         button->Owner().SetActive(true);
         button->SetType(_availableTraps[static_cast<size_t>(k)]);
         button->SetSelectedTile(tile);
+        // Named by what it builds, so that scripts and tests can find it.
+        button->Owner().SetName("RingButton_" +
+                                std::string(EnumName(_availableTraps[static_cast<size_t>(k)])));
         StartRoutine(Coroutine_ScaleTo(&button->Owner(), _buttonScale, ButtonGrowTime));
     }
     if (_buildButtonParentTransform)

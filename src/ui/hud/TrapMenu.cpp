@@ -26,6 +26,16 @@ namespace {
 
 constexpr int SellIndex = -1;
 constexpr int RallyIndex = -2;
+
+// Named by what it does, so that scripts and tests can find it: "TierButton_Sell", "TierButton_Rally" or the
+// tier it upgrades to, "TierButton_3".
+std::string ButtonName(int index) {
+    if (index == SellIndex)
+        return "TierButton_Sell";
+    if (index == RallyIndex)
+        return "TierButton_Rally";
+    return "TierButton_" + std::to_string(index);
+}
 constexpr float RingRadius = 0.56f;
 // The sell button sits straight below the trap, the others follow clockwise.
 constexpr float FirstAngle = 180.0f;
@@ -152,6 +162,7 @@ void TrapMenu::Show(kestrune::Trap* trap, int gold) {
         button->Owner().SetActive(true);
         const Entry& entry = entries[static_cast<size_t>(k)];
         button->Init(trap->Type(), entry.index, entry.tier, trap);
+        button->Owner().SetName(ButtonName(entry.index));
         StartRoutine(Coroutine_ScaleTo(&button->Owner(), _buttonScale, ButtonGrowTime));
     }
 
