@@ -19,10 +19,10 @@
 #include "engine/system/Screen.h"
 #include "map/Field.h"
 #include "map/objects/Decoration.h"
-#include "ui/hud/BuildMenu.h"
 #include "ui/hud/GameUIManager.h"
-#include "ui/hud/RangeHighlight.h"
-#include "ui/hud/TrapMenu.h"
+#include "ui/hud/rings/BuildMenu.h"
+#include "ui/hud/rings/RangeHighlight.h"
+#include "ui/hud/rings/TrapMenu.h"
 
 #include <algorithm>
 

@@ -17,9 +17,9 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "map/Field.h"
-#include "ui/hud/BuildRules.h"
 #include "ui/hud/GameUIManager.h"
-#include "ui/hud/TrapMenu.h"
+#include "ui/hud/rings/BuildRules.h"
+#include "ui/hud/rings/TrapMenu.h"
 #include "ui/windows/LoadOutWidget.h"
 
 #include <algorithm>

@@ -16,9 +16,9 @@
 #include "engine/scene/Time.h"
 #include "map/Field.h"
 #include "map/paths/RouteInfo.h"
-#include "ui/hud/BuildMenu.h"
 #include "ui/hud/GameUIManager.h"
-#include "ui/hud/TrapMenu.h"
+#include "ui/hud/rings/BuildMenu.h"
+#include "ui/hud/rings/TrapMenu.h"
 
 #include <fmt/core.h>
 

@@ -4,7 +4,7 @@
 #include "combat/traps/Trap.h"
 #include "core/profile/UserStageProfile.h"
 #include "support/TestPlayer.h"
-#include "ui/hud/BuildRules.h"
+#include "ui/hud/rings/BuildRules.h"
 
 namespace kestrune {
 namespace {

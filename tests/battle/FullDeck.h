@@ -11,7 +11,8 @@ namespace kestrune {
 inline void FillDeck() {
     UserStageProfile& profile = *UserProfile::StageProfile();
     profile.Deck().clear();
-    for (int i = 0; i < static_cast<int>(TrapType::Count) && std::ssize(profile.Deck()) < profile.DeckSize(); ++i) {
+    for (int i = 0; i < static_cast<int>(TrapType::Count) && std::ssize(profile.Deck()) < profile.DeckSize();
+         ++i) {
         const auto type = static_cast<TrapType>(i);
         const TrapData* const data = DataManager::GetTrapData(type);
         if (data && data->ParentTrap == TrapType::Count && data->UnlockCondition.IsUnlocked())

@@ -5,7 +5,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/system/Screen.h"
 #include "support/TestPlayer.h"
-#include "ui/hud/BuildMenu.h"
+#include "ui/hud/rings/BuildMenu.h"
 
 #include <cmath>
 

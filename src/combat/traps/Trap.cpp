@@ -10,7 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Format.h"
 #include "map/tiles/Tile.h"
-#include "ui/hud/TrapRange.h"
+#include "ui/hud/rings/TrapRange.h"
 
 #include <algorithm>
 

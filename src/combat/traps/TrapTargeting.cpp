@@ -12,8 +12,8 @@
 #include "map/Field.h"
 #include "map/PrefabManager.h"
 #include "ui/hud/GameUIManager.h"
-#include "ui/hud/TrapMenu.h"
-#include "ui/hud/TrapRange.h"
+#include "ui/hud/rings/TrapMenu.h"
+#include "ui/hud/rings/TrapRange.h"
 
 #include <cmath>
 

@@ -16,8 +16,8 @@
 #include "map/PrefabManager.h"
 #include "map/paths/PathWisp.h"
 #include "ui/hud/GameUIManager.h"
-#include "ui/hud/NotificationManager.h"
-#include "ui/hud/ObjectHPBar.h"
+#include "ui/hud/alerts/NotificationManager.h"
+#include "ui/hud/alerts/ObjectHPBar.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include "core/utility/DateTime.h"
 #include "engine/system/Preferences.h"
 #include "platform/base/Log.h"
-#include "ui/hud/AchievementToastPopup.h"
+#include "ui/hud/alerts/AchievementToastPopup.h"
 
 #include <fmt/core.h>
 

@@ -10,8 +10,8 @@
 #include "core/profile/UserProfile.h"
 #include "engine/scene/Template.h"
 #include "engine/system/Screen.h"
-#include "ui/hud/BottomPanel.h"
-#include "ui/hud/BuildButton.h"
+#include "ui/hud/bar/BottomPanel.h"
+#include "ui/hud/bar/BuildButton.h"
 #include "ui/windows/LoadOutMenu.h"
 #include "ui/windows/LoadOutWidget.h"
 

@@ -8,7 +8,7 @@
 #include "engine/controls/ProgressBar.h"
 #include "engine/scene/Template.h"
 #include "map/tiles/Tile.h"
-#include "ui/hud/WaveBar.h"
+#include "ui/hud/bar/WaveBar.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "map/Field.h"
 #include "map/paths/RouteInfo.h"
 #include "ui/hud/GameUIManager.h"
-#include "ui/hud/NotificationManager.h"
+#include "ui/hud/alerts/NotificationManager.h"
 #include "ui/windows/MessageBox.h"
 
 namespace kestrune::SceneChange {

@@ -12,8 +12,8 @@
 #include "engine/drawing/Renderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
-#include "ui/hud/BuildButton.h"
 #include "ui/hud/GameUIManager.h"
+#include "ui/hud/bar/BuildButton.h"
 
 #include <fmt/core.h>
 

@@ -3,8 +3,8 @@
 #include "engine/drawing/Sprite.h"
 #include "engine/scene/World.h"
 #include "map/paths/PathWisp.h"
-#include "ui/hud/NotificationManager.h"
-#include "ui/hud/ObjectHPBar.h"
+#include "ui/hud/alerts/NotificationManager.h"
+#include "ui/hud/alerts/ObjectHPBar.h"
 
 namespace kestrune {
 namespace {

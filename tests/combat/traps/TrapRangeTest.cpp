@@ -1,9 +1,9 @@
-#include "ui/hud/TrapRange.h"
+#include "ui/hud/rings/TrapRange.h"
 #include "TrapScene.h"
 #include "combat/traps/Trap_Barricade.h"
 #include "engine/drawing/SlicedSprite.h"
 #include "ui/hud/GameUIManager.h"
-#include "ui/hud/TrapMenu.h"
+#include "ui/hud/rings/TrapMenu.h"
 
 namespace kestrune {
 namespace {

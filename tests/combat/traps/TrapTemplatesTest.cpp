@@ -9,8 +9,8 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Format.h"
 #include "game/TestGame.h"
-#include "ui/hud/ObjectHPBar.h"
-#include "ui/hud/TrapRange.h"
+#include "ui/hud/alerts/ObjectHPBar.h"
+#include "ui/hud/rings/TrapRange.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/online/PollTimer.h"
 #include "engine/system/Preferences.h"
 #include "platform/files/Files.h"
-#include "ui/hud/AchievementToastPopup.h"
+#include "ui/hud/alerts/AchievementToastPopup.h"
 #include "ui/windows/AchievementWindowItem.h"
 
 #include <gmock/gmock.h>

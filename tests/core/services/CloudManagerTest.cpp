@@ -6,7 +6,7 @@
 #include "core/text/TextManager.h"
 #include "engine/online/PollTimer.h"
 #include "platform/files/Files.h"
-#include "ui/hud/AchievementToastPopup.h"
+#include "ui/hud/alerts/AchievementToastPopup.h"
 #include "ui/transitions/SceneTransition.h"
 #include "ui/windows/MessageBox.h"
 

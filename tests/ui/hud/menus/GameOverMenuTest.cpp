@@ -1,0 +1,185 @@
+#include "ui/hud/menus/GameOverMenu.h"
+
+#include "core/data/DataManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/sound/Sound.h"
+#include "ui/hud/menus/HudWindows.h"
+#include "ui/windows/MessageBox.h"
+
+#include <vector>
+
+namespace kestrune {
+namespace {
+
+class ResultWindow : public HudWindows {
+protected:
+    void SetUp() override {
+        Open();
+        menu = windows->Find("GameOverMenu")->Get<GameOverMenu>();
+    }
+
+    bool Finish(float seconds = 20.0f) {
+        return StepUntil([&] { return menu->IsShowFinished(); }, seconds);
+    }
+
+    GameOverMenu* menu = nullptr;
+};
+
+TEST_F(ResultWindow, DefeatShowsItsOwnPanelAndATipAndIsDoneOnceGrownEvenWhilePaused) {
+    Time::SetScale(0.0f);
+    menu->Show(false, 0, 0, 0, false);
+    EXPECT_TRUE(IsActive("GameOverMenu/DefeatWindow"));
+    EXPECT_FALSE(IsActive("GameOverMenu/Window"));
+    EXPECT_EQ(Picture("GameOverMenu/Window/Headline"), "gameover_outcome_defeat");
+    EXPECT_TRUE(Text("GameOverMenu/DefeatWindow/Tip").starts_with(TipHeading()));
+    EXPECT_GT(Text("GameOverMenu/DefeatWindow/Tip").size(), TipHeading().size());
+
+    StepFor(0.25f);
+    EXPECT_FALSE(menu->IsShowFinished());
+    StepFor(0.1f);
+    EXPECT_TRUE(menu->IsShowFinished());
+    EXPECT_EQ(Scale("GameOverMenu/DefeatWindow"), 1.0f);
+    EXPECT_EQ(Text("GameOverMenu/Window/Ledger/ExpText"), "0");
+
+    // A later victory, as when the last life goes during the victory's wait, changes nothing.
+    menu->Show(true, 3, 900, 0, true);
+    EXPECT_FALSE(menu->IsVictory());
+    EXPECT_FALSE(IsActive("GameOverMenu/Window"));
+}
+
+TEST_F(ResultWindow, CountsTheRunesAndThePerfectBonusToWhatTheBattleSaved) {
+    SetRunes({DifficultyType::Blood, DifficultyType::Scythe});
+    menu->Show(true, 3, 1234, 500, false);
+    EXPECT_EQ(Picture("GameOverMenu/Window/Headline"), "gameover_outcome_victory");
+    EXPECT_EQ(Text("GameOverMenu/Window/Ledger/MultiplierText"), "x1.00");
+    EXPECT_EQ(Text("GameOverMenu/Window/Ledger/LastText"), "500");
+    EXPECT_FALSE(IsActive("GameOverMenu/Window/Done"));
+    ASSERT_TRUE(Finish());
+
+    // 1.2 x 1.1 for the runes, then 1.1 for three gems, rounded once at the end.
+    EXPECT_EQ(Text("GameOverMenu/Window/Ledger/ExpText"), "1,234");
+    EXPECT_EQ(Text("GameOverMenu/Window/Ledger/MultiplierText"), "x1.45");
+    EXPECT_EQ(Text("GameOverMenu/Window/Ledger/TotalText"), "1,792");
+    EXPECT_EQ(Text("GameOverMenu/Window/Ledger/EarnedText"), "1,292");
+    EXPECT_EQ(Picture("GameOverMenu/Window/RuneGroup/Rune_0"), "rune_Blood");
+    EXPECT_EQ(Picture("GameOverMenu/Window/RuneGroup/Rune_1"), "rune_Scythe");
+    EXPECT_FALSE(IsActive("GameOverMenu/Window/RuneGroup/Rune_2"));
+    for (const char* gem : {"Gem_0", "Gem_1", "Gem_2"}) {
+        const std::string path = std::string("GameOverMenu/Window/GemSockets/") + gem;
+        EXPECT_EQ(Scale(path), 1.0f);
+        EXPECT_EQ(Part(path).Get<Sprite>()->Alpha(), 1.0f);
+        EXPECT_EQ(Part(path).Get<Animator>()->CurrentClip()->name, "GemSparkle");
+    }
+    EXPECT_EQ(Sound::PlayCount("excellent"), 1);
+    EXPECT_EQ(Sound::PlayCount("UI_XPTick"), 3);
+    EXPECT_TRUE(IsActive("GameOverMenu/Window/Done"));
+    StepFor(0.5f);
+    EXPECT_EQ(Scale("GameOverMenu/Window/Done"), 2.0f);
+    EXPECT_EQ(Scale("GameOverMenu/Window/Restart"), 2.0f);
+    EXPECT_EQ(Scale("GameOverMenu/Window"), 1.0f);
+    EXPECT_EQ(Part("GameOverMenu/Window").LocalPosition(), (Vector2{0.0f, 0.02f}));
+}
+
+TEST_F(ResultWindow, NinthAndLaterRunesPushTheRowLeft) {
+    SetRunes({DifficultyType::Blood, DifficultyType::Scythe, DifficultyType::Fort, DifficultyType::Anchor,
+              DifficultyType::Nil, DifficultyType::Frenzy, DifficultyType::Trinity, DifficultyType::Vine,
+              DifficultyType::Rust, DifficultyType::Purity});
+    const float start = Part("GameOverMenu/Window/RuneGroup").LocalPosition().x;
+    menu->Show(true, 1, 100, 0, false);
+    ASSERT_TRUE(Finish());
+    EXPECT_NEAR(Part("GameOverMenu/Window/RuneGroup").LocalPosition().x, start - 0.08f - 0.28f, 1e-5f);
+    EXPECT_EQ(Picture("GameOverMenu/Window/RuneGroup/Rune_9"), "rune_Purity");
+    EXPECT_EQ(Text("GameOverMenu/Window/Ledger/MultiplierText"),
+              Format("x{0:F2}", UserProfile::StageProfile()->CalcExpRatio()));
+}
+
+TEST_F(ResultWindow, EndlessEndCountsWithoutGemsAndWaitsOutTheGemDelay) {
+    menu->ShowEndlessMode(800, 1000);
+    EXPECT_TRUE(IsActive("GameOverMenu/Window"));
+    EXPECT_FALSE(IsActive("GameOverMenu/Window/GemSockets"));
+    EXPECT_EQ(Picture("GameOverMenu/Window/Headline"), "gameover_outcome_defeat");
+    StepFor(5.5f);
+    EXPECT_EQ(Text("GameOverMenu/Window/Ledger/TotalText"), "800");
+    EXPECT_FALSE(IsActive("GameOverMenu/Window/Done"));
+    ASSERT_TRUE(Finish(1.5f));
+    // Nothing above the best: the new experience stays at 0 and gets no tick of its own.
+    EXPECT_EQ(Text("GameOverMenu/Window/Ledger/EarnedText"), "0");
+    EXPECT_EQ(Sound::PlayCount("UI_XPTick"), 2);
+    EXPECT_EQ(Sound::PlayCount("victory"), 0);
+    EXPECT_EQ(menu->GemCount(), 0);
+}
+
+// When each gem of a result comes up, in seconds after the window opened.
+class GemTimes : public ResultWindow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GemTimes, TwoGemsComeFurtherApartThanOneOrThree) {
+    const int gems = GetParam();
+    const double start = Time::UnscaledNow();
+    menu->Show(true, gems, 10, 0, false);
+    std::vector<double> times;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const std::string next = "GameOverMenu/Window/GemSockets/Gem_" + std::to_string(times.size());
+            if (static_cast<int>(times.size()) < gems && IsActive(next))
+                times.push_back(Time::UnscaledNow() - start);
+            return static_cast<int>(times.size()) == gems;
+        },
+        10.0f));
+    const double interval = gems == 2 ? 0.4 : 0.19;
+    EXPECT_NEAR(times[0], 5.66, 0.05);
+    for (size_t i = 1; i < times.size(); ++i)
+        EXPECT_NEAR(times[i] - times[i - 1], interval, 0.02);
+    if (gems < 3) {
+        EXPECT_FALSE(IsActive("GameOverMenu/Window/GemSockets/Gem_" + std::to_string(gems)));
+    }
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(Sound::PlayCount("excellent"), gems == 3 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultWindow, GemTimes, ::testing::Values(1, 2, 3));
+
+TEST_F(ResultWindow, FirstClearAnnouncesOneTrapOneConsumableTheBonusAndOneRuneInTurn) {
+    // The tables open nothing by stage yet; this stage opens two traps, one of them an upgrade of another.
+    auto opens = [&](const auto* data) {
+        const_cast<TrapUnlockCondition&>(data->UnlockCondition).Stage = stage.UniqueID;
+    };
+    const_cast<TrapData*>(DataManager::GetTrapData(TrapType::Spike))->ParentTrap = TrapType::Dart;
+    opens(DataManager::GetTrapData(TrapType::Spike));
+    opens(DataManager::GetTrapData(TrapType::Push));
+    opens(DataManager::GetTrapData(TrapType::Wind));
+    opens(DataManager::GetConsumableTrapData(ConsumableTrapType::Bomb));
+    opens(DataManager::GetDifficultyData(DifficultyType::Blood));
+    stage.GemBonus = 2;
+
+    menu->Show(true, 1, 100, 0, true);
+    const std::vector<std::string> expected = {
+        TextManager::GetLocalizedText("@UI_NewTrapUnlocked"),
+        TextManager::GetLocalizedText("@UI_NewTrapUnlocked"),
+        TextManager::Format("@UI_ClearBonusGem", 2),
+        TextManager::GetLocalizedText("@UI_NewRuneUnlockMsg"),
+    };
+    for (const std::string& message : expected) {
+        ASSERT_TRUE(StepUntil([] { return MessageBox::Current() != nullptr; }, 15.0f)) << message;
+        EXPECT_EQ(MessageBox::Current()->Message(), message);
+        StepFor(1.0f);
+        EXPECT_FALSE(IsActive("GameOverMenu/Window/Done"));
+        MessageBox::Current()->OnClickCenterButton();
+        Step();
+    }
+    ASSERT_TRUE(Finish(1.0f));
+    EXPECT_EQ(MessageBox::Current(), nullptr);
+    EXPECT_EQ(Sound::PlayCount("harpoon_reload"), 2);
+}
+
+TEST_F(ResultWindow, FirstClearOfAStageWithoutAnIdAnnouncesNothingThatNoStageOpens) {
+    stage.UniqueID.clear();
+    stage.GemBonus = 0;
+    menu->Show(true, 1, 100, 0, true);
+    // A notice on screen would hold the buttons back.
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(MessageBox::Current(), nullptr);
+    EXPECT_EQ(Sound::PlayCount("harpoon_reload"), 0);
+}
+
+} // namespace
+} // namespace kestrune
