@@ -49,6 +49,7 @@
 #include "scenes/cloud/CloudImport.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/stage/MapPreview.h"
+#include "scenes/stage/StageManager.h"
 #include "scenes/title/TitleManager.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/alerts/AchievementToastPopup.h"
@@ -203,6 +204,7 @@ void AddSceneKinds(ComponentKinds& kinds) {
     kinds.Add<CloudImport>("CloudImport");
     kinds.Add<MapPreview>("MapPreview");
     kinds.Add<SplashScene>("SplashScene");
+    kinds.Add<StageManager>("StageManager");
     kinds.Add<TitleManager>("TitleManager");
 }
 
