@@ -7,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <span>
 
 namespace kestrune {
 namespace {
@@ -34,17 +33,24 @@ int ColAt(float x) {
     return static_cast<int>(x / GameConstants::TileWidth);
 }
 
-// Bands as tall as the separation's reach, by which a unit's neighbours are looked up.
-int BandAt(float y) {
-    return static_cast<int>(std::floor(y / GameConstants::SeperationRadius));
+// The cells of the separation's index. A query's window spans three of them each way. Along each axis a
+// cell is found by a monotonic function of the coordinate, clamped to the grid, so the cells of the entries
+// inside a window always lie between the cells of its corners: those beyond the grid's far side, or below
+// zero, are filed in its edge cells, which makes a query there slower but not different.
+constexpr float IndexCellSize = DynamicObstacleManager::IndexCellSize;
+
+int IndexColumnAt(float x) {
+    return std::clamp(static_cast<int>(std::floor(x / IndexCellSize)), 0,
+                      DynamicObstacleManager::IndexColumns - 1);
 }
 
-// One number that orders by band, then across: the band's bits above those of x, whose sign is turned so
-// that the order of the bits is that of the values.
-uint64_t SearchKey(int band, float x) {
-    const auto bits = std::bit_cast<uint32_t>(x);
-    const uint32_t ordered = (bits & 0x80000000U) != 0 ? ~bits : bits | 0x80000000U;
-    return static_cast<uint64_t>(static_cast<uint32_t>(band) ^ 0x80000000U) << 32U | ordered;
+int IndexBandAt(float y) {
+    return std::clamp(static_cast<int>(std::floor(y / IndexCellSize)), 0,
+                      DynamicObstacleManager::IndexBands - 1);
+}
+
+int IndexCellAt(float x, float y) {
+    return IndexBandAt(y) * DynamicObstacleManager::IndexColumns + IndexColumnAt(x);
 }
 
 bool IsOpenGround(const Field& field, int row, int col) {
@@ -182,60 +188,75 @@ void DynamicObstacleManager::ClearUnitPosition() {
     _unitAddTable = 1 - _unitAddTable;
     _unitReadTable = 1 - _unitReadTable;
     _unitPositionIndex.at(static_cast<size_t>(_unitAddTable)) = 0;
-    SortReadTable();
+    IndexReadTable();
 }
 
-void DynamicObstacleManager::SortReadTable() {
+// A counting sort by cell, which keeps table order within each cell and takes no more time for a dense
+// crowd than for a sparse one.
+void DynamicObstacleManager::IndexReadTable() {
     const auto& table = _unitPositionInfos.at(static_cast<size_t>(_unitReadTable));
-    _readOrderCount = _unitPositionIndex.at(static_cast<size_t>(_unitReadTable));
-    const size_t count = static_cast<size_t>(_readOrderCount);
-    static std::array<std::pair<uint64_t, int>, PositionTableSize> sorted;
-    for (size_t i = 0; i < count; ++i)
-        sorted[i] = {SearchKey(BandAt(table[i].Y), table[i].X), static_cast<int>(i)};
-    std::sort(sorted.begin(), sorted.begin() + static_cast<ptrdiff_t>(count));
+    const auto count = static_cast<size_t>(_unitPositionIndex.at(static_cast<size_t>(_unitReadTable)));
+    std::array<int, PositionTableSize> cells;
+    _cellStarts.fill(0);
     for (size_t i = 0; i < count; ++i) {
-        _readKeys[i] = sorted[i].first;
-        _readOrder[i] = sorted[i].second;
+        cells[i] = IndexCellAt(table[i].X, table[i].Y);
+        ++_cellStarts[static_cast<size_t>(cells[i]) + 1];
     }
+    for (size_t cell = 1; cell < _cellStarts.size(); ++cell)
+        _cellStarts[cell] += _cellStarts[cell - 1];
+    // Each cell's entries go after its start, which moves on until it reaches the next cell's.
+    std::array<int, IndexCells> next;
+    std::copy(_cellStarts.begin(), _cellStarts.end() - 1, next.begin());
+    for (size_t i = 0; i < count; ++i)
+        _filed[static_cast<size_t>(next[static_cast<size_t>(cells[i])]++)] = {table[i], static_cast<int>(i)};
 }
 
 Vector2 DynamicObstacleManager::CalcSeparation(float x, float y) {
     const int row = RowAt(y);
     const int col = ColAt(x);
-    const auto& table = _unitPositionInfos.at(static_cast<size_t>(_unitReadTable));
-    const auto keys = std::span(_readKeys).first(static_cast<size_t>(_readOrderCount));
 
-    // The entries of the bands around the unit that lie near it across, marked in a bit set and so walked in
-    // table order, since the sum below must not depend on how they were found. The window is a little wider
-    // than the separation's reach, so that no entry that counts is left out by rounding.
+    // The entries that count are first marked in a bit set and then summed in table order, since the sum
+    // must not depend on how they were found. Within a band the cells follow each other in `_filed`, so each
+    // band of the window is one stretch of it. The window is a little wider than the separation's reach, so
+    // that no entry that counts is left out by rounding.
     constexpr float Window = GameConstants::SeperationRadius + 0.01f;
     constexpr size_t BitsPerWord = 64;
-    std::array<uint64_t, PositionTableSize / BitsPerWord> nearby{};
-    for (int band = BandAt(y - Window); band <= BandAt(y + Window); ++band) {
-        const auto first = std::lower_bound(keys.begin(), keys.end(), SearchKey(band, x - Window));
-        const auto last = std::upper_bound(first, keys.end(), SearchKey(band, x + Window));
-        for (auto i = first; i != last; ++i) {
-            const auto index = static_cast<size_t>(_readOrder[static_cast<size_t>(i - keys.begin())]);
-            nearby[index / BitsPerWord] |= uint64_t{1} << (index % BitsPerWord);
+    std::array<uint64_t, PositionTableSize / BitsPerWord> counted{};
+    // Plain floats, which unlike vectors are not cleared on every call.
+    std::array<float, PositionTableSize> offsetsX;
+    std::array<float, PositionTableSize> offsetsY;
+    const int left = IndexColumnAt(x - Window);
+    const int right = IndexColumnAt(x + Window);
+    for (int band = IndexBandAt(y - Window); band <= IndexBandAt(y + Window); ++band) {
+        const auto first = static_cast<size_t>(_cellStarts[static_cast<size_t>(band * IndexColumns + left)]);
+        const auto last =
+            static_cast<size_t>(_cellStarts[static_cast<size_t>(band * IndexColumns + right + 1)]);
+        for (size_t i = first; i < last; ++i) {
+            const UnitPositionInfo& entry = _filed[i].Info;
+            const auto index = static_cast<size_t>(_filed[i].Index);
+            const int rowOffset = entry.Row - row;
+            const int colOffset = entry.Col - col;
+            const float dx = entry.X - x;
+            const float dy = entry.Y - y;
+            // Without branches, which a crowd would make impossible to foresee.
+            const bool counts =
+                (rowOffset * rowOffset + colOffset * colOffset <= NeighbourCellSquaredDistance) &
+                (std::abs(dx) < GameConstants::SeperationRadius) &
+                (std::abs(dy) < GameConstants::SeperationRadius);
+            counted[index / BitsPerWord] |= uint64_t{counts} << (index % BitsPerWord);
+            offsetsX[index] = dx;
+            offsetsY[index] = dy;
         }
     }
 
     Vector2 sum;
-    for (size_t word = 0; word < nearby.size(); ++word) {
-        for (uint64_t bits = nearby[word]; bits != 0; bits &= bits - 1) {
-            const UnitPositionInfo& entry =
-                table[word * BitsPerWord + static_cast<size_t>(std::countr_zero(bits))];
-            const int rowOffset = entry.Row - row;
-            const int colOffset = entry.Col - col;
-            if (rowOffset * rowOffset + colOffset * colOffset > NeighbourCellSquaredDistance)
-                continue;
-            const float dx = entry.X - x;
-            const float dy = entry.Y - y;
-            if (std::abs(dx) < GameConstants::SeperationRadius &&
-                std::abs(dy) < GameConstants::SeperationRadius) {
-                const float span = std::max(std::abs(dx) + std::abs(dy), MinimumSeparationSpan);
-                sum += Vector2{dx / span, dy / span};
-            }
+    for (size_t word = 0; word < counted.size(); ++word) {
+        for (uint64_t bits = counted[word]; bits != 0; bits &= bits - 1) {
+            const size_t index = word * BitsPerWord + static_cast<size_t>(std::countr_zero(bits));
+            const float dx = offsetsX[index];
+            const float dy = offsetsY[index];
+            const float span = std::max(std::abs(dx) + std::abs(dy), MinimumSeparationSpan);
+            sum += Vector2{dx / span, dy / span};
         }
     }
     return sum.Normalized();
@@ -245,7 +266,7 @@ void DynamicObstacleManager::Clear() {
     _unitAddTable = 0;
     _unitReadTable = 1;
     _unitPositionIndex = {0, 0};
-    _readOrderCount = 0;
+    _cellStarts.fill(0);
     ObstacleGroups.clear();
     Obstacles.clear();
 }

@@ -26,6 +26,11 @@ public:
     DynamicObstacleManager() = delete;
 
     static constexpr int PositionTableSize = 512;
+    // The grid by which the separation finds a unit's neighbours, large enough for the largest map.
+    static constexpr float IndexCellSize = 0.16f;
+    static constexpr int IndexColumns = 64;
+    static constexpr int IndexBands = 48;
+    static constexpr int IndexCells = IndexColumns * IndexBands;
 
     class DynamicObstacleGroup;
 
@@ -82,13 +87,17 @@ private:
     static inline int _unitReadTable = 1;
     static inline std::array<std::array<UnitPositionInfo, PositionTableSize>, 2> _unitPositionInfos{};
     static inline std::array<int, 2> _unitPositionIndex{};
-    // The read table's entries ordered by band of height, then across, so that a separation query finds its
-    // neighbourhood without walking the whole table. Made when the tables swap.
-    static inline std::array<int, PositionTableSize> _readOrder{};
-    // The search key of each entry of `_readOrder`, ascending.
-    static inline std::array<uint64_t, PositionTableSize> _readKeys{};
-    static inline int _readOrderCount = 0;
-    static void SortReadTable();
+    // The read table's entries filed in square cells of a grid, band by band and across each band, so that a
+    // separation query finds its neighbourhood without walking the whole table. Made when the tables swap.
+    struct FiledEntry {
+        UnitPositionInfo Info;
+        int Index;
+    };
+    // Copies of the entries by cell, in table order within a cell, so that a query reads them in a row.
+    static inline std::array<FiledEntry, PositionTableSize> _filed{};
+    // Where each cell's entries begin in `_filed`; the last one ends them all.
+    static inline std::array<int, IndexCells + 1> _cellStarts{};
+    static void IndexReadTable();
 };
 
 } // namespace kestrune

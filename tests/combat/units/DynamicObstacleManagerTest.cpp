@@ -114,20 +114,35 @@ Vector2 SeparationByWalkingEveryEntry(const std::vector<Vector2>& entries, Vecto
 }
 
 TEST_F(DynamicObstacles, SeparationOfACrowdIsTheSumOverTheWholeTableToTheLastBit) {
-    RandomGenerator random(17);
-    std::vector<Vector2> entries;
-    // A dense crowd over a few cells, some of it left of and below the map.
-    for (int i = 0; i < 400; ++i)
-        entries.push_back({random.Range(-0.3f, 1.2f), random.Range(-0.3f, 0.9f)});
-    for (const Vector2 entry : entries)
-        Manager::AddUnitPosition(0.06f, entry.x, entry.y);
-    Manager::ClearUnitPosition();
-    for (int i = 0; i < 200; ++i) {
-        const Vector2 at{random.Range(-0.3f, 1.2f), random.Range(-0.3f, 0.9f)};
-        const Vector2 expected = SeparationByWalkingEveryEntry(entries, at);
-        const Vector2 actual = Manager::CalcSeparation(at.x, at.y);
-        EXPECT_EQ(actual.x, expected.x) << at.x << ", " << at.y;
-        EXPECT_EQ(actual.y, expected.y) << at.x << ", " << at.y;
+    struct Region {
+        Vector2 min;
+        Vector2 max;
+    };
+    // The index's far corner: beyond it, as left of and below the map, entries share its edge cells.
+    const Vector2 edge{Manager::IndexColumns * Manager::IndexCellSize,
+                       Manager::IndexBands * Manager::IndexCellSize};
+    for (const Region region : {Region{{-0.3f, -0.3f}, {1.2f, 0.9f}},
+                                Region{edge - Vector2{0.6f, 0.6f}, edge + Vector2{0.9f, 0.9f}}}) {
+        Manager::Clear();
+        RandomGenerator random(17);
+        const auto somewhere = [&] {
+            const float x = random.Range(region.min.x, region.max.x);
+            return Vector2{x, random.Range(region.min.y, region.max.y)};
+        };
+        // A dense crowd over a few cells.
+        std::vector<Vector2> entries;
+        for (int i = 0; i < 400; ++i)
+            entries.push_back(somewhere());
+        for (const Vector2 entry : entries)
+            Manager::AddUnitPosition(0.06f, entry.x, entry.y);
+        Manager::ClearUnitPosition();
+        for (int i = 0; i < 200; ++i) {
+            const Vector2 at = somewhere();
+            const Vector2 expected = SeparationByWalkingEveryEntry(entries, at);
+            const Vector2 actual = Manager::CalcSeparation(at.x, at.y);
+            EXPECT_EQ(actual.x, expected.x) << at.x << ", " << at.y;
+            EXPECT_EQ(actual.y, expected.y) << at.x << ", " << at.y;
+        }
     }
 }
 
