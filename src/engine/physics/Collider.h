@@ -72,9 +72,10 @@ private:
 
     void AnchorSweep();
 
-    // As the grid last filed it.
-    Shape _shape;
-    uint64_t _lastSearch = 0;
+    static constexpr uint32_t NoSlot = ~0U;
+
+    // Its entry in the grid's table, while it has one.
+    uint32_t _slot = NoSlot;
     uint64_t _serial = 0;
     Cells _cells;
     int _filedLayer = 0;

@@ -8,6 +8,10 @@ namespace {
 // A cell is about as large as a tile, or two walkers side by side.
 constexpr float CellsPerUnit = 4.0f;
 
+// Of the distance from the origin and of the reach, by which bounds are grown.
+constexpr float BoundsGrowth = 1e-4f;
+constexpr float MinimumBoundsGrowth = 1e-4f;
+
 int CellOf(float coordinate) {
     const float scaled = coordinate * CellsPerUnit;
     const int truncated = static_cast<int>(scaled);
@@ -25,6 +29,36 @@ void ColliderGrid::Remove(Collider& collider) {
     if (std::exchange(collider._isStale, false))
         std::erase(_stale, &collider);
     Unfile(collider);
+    if (collider._slot != Collider::NoSlot) {
+        _filed[collider._slot] = {};
+        _bounds[collider._slot] = {};
+        _freeSlots.push_back(std::exchange(collider._slot, Collider::NoSlot));
+    }
+}
+
+uint32_t ColliderGrid::TakeSlot(Collider& collider) {
+    if (collider._slot == Collider::NoSlot) {
+        if (_freeSlots.empty()) {
+            collider._slot = static_cast<uint32_t>(_filed.size());
+            _filed.emplace_back();
+            _bounds.emplace_back();
+        } else {
+            collider._slot = _freeSlots.back();
+            _freeSlots.pop_back();
+        }
+        _filed[collider._slot].collider = &collider;
+    }
+    return collider._slot;
+}
+
+ColliderGrid::Bounds ColliderGrid::Bounds::Around(const Shape& shape, Vector2 path) {
+    const Vector2 center = shape.center + path * 0.5f;
+    const Vector2 reach = shape.Reach() + Vector2{std::abs(path.x), std::abs(path.y)} * 0.5f;
+    const auto grown = [](float middle, float half) {
+        return half + MinimumBoundsGrowth + BoundsGrowth * (std::abs(middle) + half);
+    };
+    const Vector2 half{grown(center.x, reach.x), grown(center.y, reach.y)};
+    return {center - half, center + half};
 }
 
 ColliderGrid::Cells ColliderGrid::CellsOf(const Shape& shape, Vector2 path) {
@@ -41,8 +75,13 @@ ColliderGrid::Cells ColliderGrid::CellsOf(const Shape& shape, Vector2 path) {
 void ColliderGrid::FileStale() {
     for (Collider* collider : _stale) {
         collider->_isStale = false;
-        collider->_shape = collider->WorldShape();
-        const Cells cells = CellsOf(collider->_shape, {});
+        const uint32_t slot = TakeSlot(*collider);
+        Filed& filed = _filed[slot];
+        filed.shape = collider->WorldShape();
+        _bounds[slot] = Bounds::Around(filed.shape, {});
+        // A collider gets its serial when it is enabled, which also marks it.
+        filed.serial = collider->Serial();
+        const Cells cells = CellsOf(filed.shape, {});
         const int layer = collider->Owner().Layer();
         if (cells != collider->_cells || layer != collider->_filedLayer) {
             Unfile(*collider);
@@ -57,12 +96,12 @@ void ColliderGrid::File(Collider& collider, int layer, const Cells& cells) {
     _usedLayers |= 1U << layer;
     collider._filedLayer = layer;
     collider._cells = cells;
-    ForEachCell(layer, cells, [&collider](Cell& cell) { cell.push_back(&collider); });
+    ForEachCell(layer, cells, [&collider](Cell& cell) { cell.push_back(collider._slot); });
 }
 
 void ColliderGrid::Unfile(Collider& collider) {
     ForEachCell(collider._filedLayer, std::exchange(collider._cells, {}), [&collider](Cell& cell) {
-        *std::ranges::find(cell, &collider) = cell.back();
+        *std::ranges::find(cell, collider._slot) = cell.back();
         cell.pop_back();
     });
 }

@@ -17,25 +17,61 @@ public:
     void MarkStale(Collider& collider);
     void Remove(Collider& collider);
 
-    // Calls `visit(collider, itsShape)` once for each collider on those layers that `shape` might meet along
-    // `path`. `visit` must neither search nor change a collider.
+    // Calls `visit(collider, itsShape, itsSerial)` once for each collider on those layers that `shape` might
+    // meet along `path`. `visit` must neither search nor change a collider.
     void Search(const Shape& shape, Vector2 path, uint32_t layers, auto&& visit) {
         if (!_stale.empty())
             FileStale();
         const Cells cells = CellsOf(shape, path);
+        const Bounds bounds = Bounds::Around(shape, path);
         const uint64_t search = ++_searchCount;
         for (uint32_t rest = layers & _usedLayers; rest != 0; rest &= rest - 1) {
             ForEachCell(std::countr_zero(rest), cells, [&](const Cell& cell) {
-                for (Collider* collider : cell) {
-                    if (std::exchange(collider->_lastSearch, search) != search)
-                        visit(*collider, collider->_shape);
+                // Those whose bounds meet are gathered first without a branch, since in a crowd which ones do
+                // cannot be foreseen.
+                if (_met.size() < cell.size())
+                    _met.resize(cell.size());
+                size_t metCount = 0;
+                for (const uint32_t slot : cell) {
+                    _met[metCount] = slot;
+                    metCount += _bounds[slot].Meets(bounds) ? 1 : 0;
+                }
+                for (size_t i = 0; i < metCount; ++i) {
+                    Filed& filed = _filed[_met[i]];
+                    if (std::exchange(filed.lastSearch, search) != search)
+                        visit(*filed.collider, filed.shape, filed.serial);
                 }
             });
         }
     }
 
 private:
-    using Cell = std::vector<Collider*>;
+    // The upright box that a shape reaches into along a path, grown by far more than the rounding of any test
+    // that a visitor makes, but by far less than a cell. Most of the crowd in a cell is passed over by this
+    // box alone, which is read from a table small enough to stay at hand.
+    struct Bounds {
+        Vector2 min;
+        Vector2 max;
+
+        static Bounds Around(const Shape& shape, Vector2 path);
+        // Without a branch, for the same reason.
+        bool Meets(const Bounds& other) const {
+            return (min.x <= other.max.x) & (other.min.x <= max.x) & (min.y <= other.max.y) &
+                   (other.min.y <= max.y);
+        }
+    };
+
+    // What a search needs of a collider, kept side by side with the others rather than in the collider, so
+    // that a search through a crowd reads one small table instead of a component apiece.
+    struct Filed {
+        // As the grid last filed it.
+        Shape shape;
+        Collider* collider = nullptr;
+        uint64_t serial = 0;
+        uint64_t lastSearch = 0;
+    };
+    // Slots of `_filed`.
+    using Cell = std::vector<uint32_t>;
     using Cells = Collider::Cells;
 
     // Cells along each side; a power of two.
@@ -55,8 +91,15 @@ private:
     void FileStale();
     void File(Collider& collider, int layer, const Cells& cells);
     void Unfile(Collider& collider);
+    uint32_t TakeSlot(Collider& collider);
 
     std::array<std::vector<Cell>, Layers::Count> _grids;
+    std::vector<Filed> _filed;
+    // By slot, beside `_filed`.
+    std::vector<Bounds> _bounds;
+    // The slots of a cell whose bounds meet those of a search.
+    std::vector<uint32_t> _met;
+    std::vector<uint32_t> _freeSlots;
     uint32_t _usedLayers = 0;
     std::vector<Collider*> _stale;
     uint64_t _searchCount = 0;

@@ -20,10 +20,18 @@ using Overlaps = std::vector<std::pair<uint64_t, Collider*>>;
 const Overlaps& FindOverlaps(const Shape& shape, uint32_t layers) {
     static Overlaps found;
     found.clear();
-    Simulation::Get().Grid().Search(shape, {}, layers, [&shape](Collider& collider, const Shape& other) {
-        if (Overlap(shape, other))
-            found.emplace_back(collider.Serial(), &collider);
-    });
+    size_t count = 0;
+    Simulation::Get().Grid().Search(shape, {}, layers,
+                                    [&](Collider& collider, const Shape& other, uint64_t serial) {
+                                        // Every candidate is written and only those that overlap are kept,
+                                        // without a branch, since in a crowd whether one overlaps cannot be
+                                        // foreseen.
+                                        if (found.size() == count)
+                                            found.emplace_back();
+                                        found[count] = {serial, &collider};
+                                        count += Overlap(shape, other) ? 1 : 0;
+                                    });
+    found.resize(count);
     std::ranges::sort(found, {}, &Overlaps::value_type::first);
     return found;
 }
@@ -52,11 +60,12 @@ const std::vector<CastHit>& FindHits(const Shape& shape, Vector2 direction, floa
     hits.clear();
     const float length = std::clamp(distance, 0.0f, MaxCastDistance);
     const Vector2 path = direction.Normalized() * length;
-    Simulation::Get().Grid().Search(shape, path, layers, [&](Collider& collider, const Shape& other) {
-        const std::optional<float> fraction = Sweep(shape, path, other);
-        if (fraction && (*fraction > 0.0f || atStart == AtStart::Hit))
-            hits.push_back({&collider, length * *fraction, shape.center + path * *fraction});
-    });
+    Simulation::Get().Grid().Search(
+        shape, path, layers, [&](Collider& collider, const Shape& other, uint64_t /*serial*/) {
+            const std::optional<float> fraction = Sweep(shape, path, other);
+            if (fraction && (*fraction > 0.0f || atStart == AtStart::Hit))
+                hits.push_back({&collider, length * *fraction, shape.center + path * *fraction});
+        });
     std::ranges::sort(hits, {},
                       [](const CastHit& hit) { return std::pair(hit.distance, hit.collider->Serial()); });
     return hits;

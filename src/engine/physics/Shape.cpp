@@ -90,20 +90,10 @@ std::optional<float> SweepBox(const Shape& box, Vector2 path, const Shape& targe
     return passage.Entry();
 }
 
-bool OverlapCircle(const Shape& circle, const Shape& other) {
-    const Vector2 local = other.ToLocal(circle.center - other.center);
-    const Vector2 gap{std::max(std::abs(local.x) - other.halfSize.x, 0.0f),
-                      std::max(std::abs(local.y) - other.halfSize.y, 0.0f)};
-    const float radius = circle.radius + other.radius;
-    return gap.SquaredLength() <= radius * radius;
-}
-
 } // namespace
 
-bool Overlap(const Shape& a, const Shape& b) {
-    if (a.IsRound())
-        return OverlapCircle(a, b);
-    return b.IsRound() ? OverlapCircle(b, a) : SweepBox(a, {}, b).has_value();
+bool detail::OverlapBoxes(const Shape& a, const Shape& b) {
+    return SweepBox(a, {}, b).has_value();
 }
 
 std::optional<float> Sweep(const Shape& moving, Vector2 path, const Shape& target) {

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kestrune {
@@ -55,8 +56,26 @@ inline bool IsUsable(const Shape& shape) {
     return IsUsable(shape.center) && IsUsable(shape.Reach());
 }
 
-// Shapes that only touch overlap too.
-bool Overlap(const Shape& a, const Shape& b);
+namespace detail {
+
+bool OverlapBoxes(const Shape& a, const Shape& b);
+
+inline bool OverlapCircle(const Shape& circle, const Shape& other) {
+    const Vector2 local = other.ToLocal(circle.center - other.center);
+    const Vector2 gap{std::max(std::abs(local.x) - other.halfSize.x, 0.0f),
+                      std::max(std::abs(local.y) - other.halfSize.y, 0.0f)};
+    const float radius = circle.radius + other.radius;
+    return gap.SquaredLength() <= radius * radius;
+}
+
+} // namespace detail
+
+// Shapes that only touch overlap too. Here, so that a search through a crowd tests each circle in place.
+inline bool Overlap(const Shape& a, const Shape& b) {
+    if (a.IsRound())
+        return detail::OverlapCircle(a, b);
+    return b.IsRound() ? detail::OverlapCircle(b, a) : detail::OverlapBoxes(a, b);
+}
 
 // The fraction of `path` after which `moving` first meets `target`: 0 when they overlap at the start.
 std::optional<float> Sweep(const Shape& moving, Vector2 path, const Shape& target);

@@ -117,7 +117,7 @@ bool Simulation::TouchesSolid(const Collider& collider) {
         return false;
     const Shape shape = collider.WorldShape().Grown(Solver::ContactDistance);
     bool touches = false;
-    _grid.Search(shape, {}, layers, [&](const Collider& other, const Shape& otherShape) {
+    _grid.Search(shape, {}, layers, [&](const Collider& other, const Shape& otherShape, uint64_t /*serial*/) {
         touches =
             touches || (!other.IsTrigger() && Overlap(shape, otherShape) && !AreOfOneBody(collider, other));
     });
@@ -168,12 +168,13 @@ void Simulation::SweepTrigger(Collider& trigger) {
     const uint32_t layers = _matrix.TouchedBy(trigger.Owner().Layer());
     // The grid only knows where the others ended up.
     const Shape surroundings = start.Grown(LongestWayOn(layers));
-    _grid.Search(surroundings, trigger._way, layers, [&](Collider& other, const Shape& otherEnd) {
-        const std::optional<float> fraction =
-            Sweep(start, trigger._way - other._way, otherEnd.Moved(-other._way));
-        if (fraction && !AreOfOneBody(trigger, other))
-            _contacts.Add(trigger, other, *fraction);
-    });
+    _grid.Search(surroundings, trigger._way, layers,
+                 [&](Collider& other, const Shape& otherEnd, uint64_t /*serial*/) {
+                     const std::optional<float> fraction =
+                         Sweep(start, trigger._way - other._way, otherEnd.Moved(-other._way));
+                     if (fraction && !AreOfOneBody(trigger, other))
+                         _contacts.Add(trigger, other, *fraction);
+                 });
 }
 
 } // namespace kestrune

@@ -1,8 +1,10 @@
+#include "engine/math/Math.h"
 #include "engine/math/Random.h"
 #include "engine/physics/TestField.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace kestrune {
@@ -166,6 +168,56 @@ TEST_F(RandomQueries, CastsStopAtTheFirstTouchOfWhatBruteForceFinds) {
         ExpectToFind(met, Figure::Line(from, from + path, radius));
     }
     EXPECT_GT(foundCount, 400U);
+}
+
+// The grid passes over what lies plainly apart, but never over what the shape test would find, however close
+// to touching and however far out.
+TEST_F(Queries, FindExactlyWhatTheShapeTestMeetsWhereShapesBarelyTouch) {
+    constexpr float QueryRadius = 0.03f;
+    for (const Vector2 origin :
+         {Vector2{}, Vector2{0.37f, 1.9f}, Vector2{-61.3f, 8.25f}, Vector2{903.7f, -450.1f}}) {
+        std::vector<Collider*> colliders;
+        for (int i = 0; i < 48; ++i) {
+            const float angle = static_cast<float>(i) * 7.5f * DegreesToRadians;
+            const Vector2 direction{std::cos(angle), std::sin(angle)};
+            // Just inside, right at, or just beyond touching.
+            const float slack = 1e-6f * static_cast<float>(i % 3 - 1) * (1.0f + origin.Length());
+            Object& object = AddObject("Thing", Unit, {});
+            if (i % 2 == 0) {
+                auto& circle = object.Add<CircleCollider>();
+                circle.SetRadius(0.05f);
+                object.SetLocalPosition(origin + direction * (QueryRadius + 0.05f + slack));
+                colliders.push_back(&circle);
+            } else {
+                auto& box = object.Add<BoxCollider>();
+                box.SetSize({0.1f, 0.04f});
+                object.SetLocalRotation(static_cast<float>(i) * 11.0f);
+                const Shape shape = box.WorldShape();
+                object.SetLocalPosition(
+                    origin + direction * (QueryRadius + std::abs(Dot(shape.Reach(), direction)) + slack));
+                colliders.push_back(&box);
+            }
+        }
+        const auto expectTheShapeTest = [&](const Shape& query, const std::vector<Collider*>& found) {
+            std::vector<Collider*> meeting;
+            for (Collider* collider : colliders) {
+                if (Overlap(query, collider->WorldShape()))
+                    meeting.push_back(collider);
+            }
+            EXPECT_EQ(found, meeting) << origin.x << ", " << origin.y;
+            return meeting.size();
+        };
+        const size_t met = expectTheShapeTest(Shape::Circle(origin, QueryRadius),
+                                              Physics::OverlapCircle(origin, QueryRadius, 1U << Unit));
+        EXPECT_GT(met, 8U);
+        EXPECT_LT(met, colliders.size());
+        const Vector2 corner{QueryRadius, QueryRadius};
+        expectTheShapeTest(Shape::Box(origin, corner * 2.0f),
+                           Physics::OverlapArea(origin - corner, origin + corner, 1U << Unit));
+        for (Collider* collider : colliders)
+            collider->Owner().Destroy();
+        engine.RunFrames();
+    }
 }
 
 TEST_F(Queries, FollowParentsAndFlightsAndForgetTheDestroyed) {
