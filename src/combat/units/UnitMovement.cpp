@@ -475,8 +475,11 @@ Vector2 Unit::MoveTo_CheckPenetration(CircleCollider* collider, Body* /*body*/, 
         Physics::OverlapCircle(candidatePosition, radius, GameConstants::UnitLayer, Formula::_castBuffer);
     Vector2 push;
     for (Collider* const other : found) {
+        // Its own collider first, which is always found and costs nothing to pass over.
+        if (other == collider)
+            continue;
         auto* const circle = other->As<CircleCollider>();
-        if (!circle || circle == collider || circle->Owner().Tag() == "IgnoreOverlap")
+        if (!circle || circle->Owner().Tag() == "IgnoreOverlap")
             continue;
         const Body* const otherBody = circle->GetBody();
         const Vector2 center = otherBody ? otherBody->Position() : circle->Owner().WorldPosition();
