@@ -1,6 +1,8 @@
 #include "BenchBattle.h"
 #include "DrawPicture.h"
 #include "platform/window/Window.h"
+#include "ui/hud/GameUIManager.h"
+#include "ui/windows/LoadOutMenu.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -13,6 +15,8 @@ namespace {
 // counted. At most 1.5 x BareDraw.
 void DrawFrame(benchmark::State& state) {
     constexpr int WalkerCount = 500;
+    // Longer than any window's hide.
+    constexpr int CloseFrames = 60;
     platform::Window window(Resolution{DrawPicture::Width, DrawPicture::Height});
     BenchBattle::Battle battle(WalkerCount, {.window = &window});
     if (const std::string missing = battle.SetUp(); !missing.empty()) {
@@ -20,6 +24,13 @@ void DrawFrame(benchmark::State& state) {
         return;
     }
     GameManager::Instance->SetBloomState(true);
+    // The stage offers the load-out at its start; a player closes it before playing on.
+    if (LoadOutMenu* const loadOut = GameUIManager::Instance->_loadOutMenu.Get();
+        loadOut && loadOut->IsWindowVisible()) {
+        loadOut->HideWindow();
+        for (int frame = 0; frame < CloseFrames; ++frame)
+            battle.Step();
+    }
     const auto drawFrame = [&] {
         battle.GetEngine().Draw();
         glFinish();
