@@ -5,6 +5,9 @@
 #include "ui/hud/menus/HudWindows.h"
 #include "ui/windows/MessageBox.h"
 
+#include <array>
+#include <functional>
+
 namespace kestrune {
 namespace {
 
@@ -59,8 +62,11 @@ TEST_F(PauseMenuWindow, FadesInAFreshTipAtEveryOpening) {
 TEST_F(PauseMenuWindow, CancellingTheQuestionLeavesTheMenuOpenAndTheBattlePaused) {
     menu->TogglePauseMenu();
     StepFor(0.5f);
-    for (void (PauseMenu::*ask)() : {&PauseMenu::OnClickExit, &PauseMenu::OnClickRestart}) {
-        (menu->*ask)();
+    PauseMenu& pauseMenu = *menu;
+    const std::array<std::function<void()>, 2> questions{[&] { pauseMenu.OnClickExit(); },
+                                                         [&] { pauseMenu.OnClickRestart(); }};
+    for (const std::function<void()>& ask : questions) {
+        ask();
         ASSERT_NE(MessageBox::Current(), nullptr);
         EXPECT_EQ(MessageBox::Current()->Message(), "@UI_GiveUp");
         EXPECT_EQ(MessageBox::Current()->Owner().Parent(), hud->HudObject());
