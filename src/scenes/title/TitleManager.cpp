@@ -6,9 +6,18 @@
 #include "core/profile/UserProfile.h"
 #include "core/services/AchievementManager.h"
 #include "core/settings/OptionManager.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/sound/Sound.h"
+#include "ui/transitions/SceneTransition.h"
 
 namespace kestrune {
+namespace {
+
+constexpr std::string_view SpawnRoutine = "Coroutine_Spawn";
+constexpr std::string_view NextScene = "Stage";
+
+} // namespace
 
 void TitleManager::Describe(Fields& fields) {
     fields.Add("_cameraManager", _cameraManager);
@@ -22,7 +31,18 @@ void TitleManager::Start() {
     UserProfile::Init();
     Formula::Init();
     AchievementManager::Init();
+    // The demonstration would be a din of traps; the stage map gives the player's own setting back.
+    if (!Sound::AreEffectsMuted())
+        Sound::SetEffectsMuted(true);
     BuildMap();
+}
+
+void TitleManager::Update() {
+    if (_isFinished || !Input::IsButtonDown())
+        return;
+    _isFinished = true;
+    StopRoutine(SpawnRoutine);
+    SceneTransition::Transition(NextScene);
 }
 
 // The units of the demonstration keep apart by the positions of the frame before.
