@@ -50,6 +50,7 @@
 #include "scenes/splash/SplashScene.h"
 #include "scenes/stage/MapPreview.h"
 #include "scenes/stage/StageManager.h"
+#include "scenes/stage/runes/DifficultyManager.h"
 #include "scenes/title/TitleManager.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/alerts/AchievementToastPopup.h"
@@ -202,6 +203,7 @@ void AddInterfaceKinds(ComponentKinds& kinds) {
 
 void AddSceneKinds(ComponentKinds& kinds) {
     kinds.Add<CloudImport>("CloudImport");
+    kinds.Add<DifficultyManager>("DifficultyManager");
     kinds.Add<MapPreview>("MapPreview");
     kinds.Add<SplashScene>("SplashScene");
     kinds.Add<StageManager>("StageManager");

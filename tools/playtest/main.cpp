@@ -8,6 +8,7 @@
 #include "playtest/Script.h"
 #include "playtest/scenes/EffectSheet.h"
 #include "playtest/scenes/MapTour.h"
+#include "playtest/scenes/RunePanelSheet.h"
 #include "playtest/scenes/Showcase.h"
 #include "playtest/scenes/WindowSheet.h"
 
@@ -52,6 +53,7 @@ void Play(const Options& options) {
     ComponentKinds::Get().Add<MapTour>("MapTour");
     ComponentKinds::Get().Add<EffectSheet>("EffectSheet");
     ComponentKinds::Get().Add<WindowSheet>("WindowSheet");
+    ComponentKinds::Get().Add<RunePanelSheet>("RunePanelSheet");
 
     const auto takeShot = [&](const std::string& name) {
         if (!surface)
