@@ -48,8 +48,14 @@
 #include "map/tiles/Tile_SpikedWall.h"
 #include "scenes/cloud/CloudImport.h"
 #include "scenes/splash/SplashScene.h"
+#include "scenes/stage/ExperienceBar.h"
+#include "scenes/stage/Gembox.h"
+#include "scenes/stage/LevelUpBox.h"
 #include "scenes/stage/MapPreview.h"
+#include "scenes/stage/MenuBar.h"
+#include "scenes/stage/StageButton.h"
 #include "scenes/stage/StageManager.h"
+#include "scenes/stage/StageMapCamera.h"
 #include "scenes/stage/runes/DifficultyManager.h"
 #include "scenes/title/TitleManager.h"
 #include "ui/hud/GameUIManager.h"
@@ -207,6 +213,13 @@ void AddSceneKinds(ComponentKinds& kinds) {
     kinds.Add<MapPreview>("MapPreview");
     kinds.Add<SplashScene>("SplashScene");
     kinds.Add<StageManager>("StageManager");
+    kinds.Add<StageMapCamera>("StageMapCamera");
+    kinds.Add<StageButton>("StageButton");
+    kinds.Add<ExperienceBar>("ExperienceBar");
+    kinds.Add<LevelUpBox>("LevelUpBox");
+    kinds.Add<LevelupRewardItem>("LevelupRewardItem");
+    kinds.Add<Gembox>("Gembox");
+    kinds.Add<MenuBar>("MenuBar");
     kinds.Add<TitleManager>("TitleManager");
 }
 

@@ -2,26 +2,134 @@
 
 #include "engine/scene/Object.h"
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace kestrune {
 
-// The stage map, from which every battle starts. For now it offers the first stage alone.
+class ExperienceBar;
+class Gembox;
+class MessageBox;
+class OptionsMenu;
+class ProtipWindow;
+class Sprite;
+class StageButton;
+class StageMapCamera;
+class Template;
+class TextMesh;
+class Tooltip;
+class UIWindow;
+class UpgradeWindow;
+struct StageData;
+
+// The scene "Stage", the hub of the campaign, from which every battle starts. Its start lays out one button
+// per visible stage with a line to the stage it requires, replays the experience of the last battle, and then
+// reveals the stages that became available since the last visit, one by one, with a camera flight to each.
+// Its sources are by subject: the start and the frame, the reveal, the choices, and the experience.
 class StageManager : public Component {
 public:
+    // The tutorial's first stage, which goes straight into battle while the tutorial waits for it.
+    static constexpr std::string_view FirstStageID = "FirstBlood";
+    // A chosen or revealed stage is centred at this zoom.
+    static constexpr float FocusZoom = 1.5f;
+
     void Describe(Fields& fields) override;
+    void Start() override;
+    void Update() override;
 
-    // While it holds, the map shows every unlocked stage at once, without revealing them one by one.
-    static bool IsFirstRun() { return _isFirstRun; }
+    // On the first arrival in a run, and after a cloud import, the map places every visible stage at once
+    // and shows the experience without replaying it.
+    static bool IsFirstRunPending() { return _isFirstRun; }
     static void SetFirstRun() { _isFirstRun = true; }
+    // True until the end of the first start of the stage map in a run.
+    static bool IsFirstRun() { return _isFirstStart; }
 
-    // Chooses the stage, remembers it as the last one played, saves, and goes into the battle.
-    void OnClickStageButton(std::string_view stageID);
-    void OnClickFirstStage() { OnClickStageButton(FirstStageID); }
+    // The stage buttons call it.
+    void OnClickStageButton(const StageData& data);
+    // Opens the quit box; the back key reaches it too.
+    void OnClickQuitButton();
+    // The camera asks for it every free frame.
+    void SetStageIconTitleVisibility(bool visibility);
+
+    void ShowTutorialTrapMasteryTip();
+    void HideTutorialTrapMasteryTip();
+    void ShowTutorialSelectStageTip();
+    void HideTutorialSelectStageTip();
+
+    // The experience of the last battle, then the reveal.
+    void UpdateEXP();
+    // The close action of every level-up box.
+    void OnClickLevelUpMessage();
+    // Bound to the level display; a new touch hides what it opened.
+    void OnClickLevelIndicator();
+    void HideLevelIndicatorInfo();
+
+    // Whether the stage's button shows: on the start, and when revealing.
+    static bool IsVisibleAtStart(const StageData& data);
+    static bool IsRevealable(const StageData& data);
+
+    const std::vector<Ref<StageButton>>& StageButtons() const { return _stageButtons; }
+    bool IsWaitingForLevelupBox() const { return _waitingForLevelupBox; }
+    MessageBox* QuitMessageBox() const;
 
 private:
-    static constexpr std::string_view FirstStageID = "FirstBlood";
+    // Both tests but the first stage's rule.
+    static bool PassesRequirements(const StageData& data);
+    void PlaceStages();
+    void AwardCampaignCompletion(bool isAllCleared, bool isAllClearedWithSixRunes);
+    StageButton& MakeButton(const StageData& data);
+    Object& MakeLine(const StageData& data, const StageData& prerequisite);
+    void FocusOn(const StageData& data);
+    void OnBackKey();
+    void OpenRunePanel(const StageData& data);
+    void ShowLevel(int level);
+
+    Routine Coroutine_ShowUnlockedStages();
+    Routine Coroutine_ShowUnlockedStage(const StageData* data, const StageData* prerequisite);
+    Routine Coroutine_ShowUnlockedStageLine(const StageData* data, const StageData* prerequisite);
+    Routine Coroutine_ShowUnlockedStageIcon(const StageData* data);
+    Routine Coroutine_FluctuateScale(Ref<Object> target);
+    Routine Coroutine_FollowStageButton(Ref<Object> follower, std::string targetName, float xOffset,
+                                        float yOffset);
+    Routine Coroutine_UpdateEXP();
+
+    const Template* _stageButtonPrefab = nullptr;
+    const Template* _stageLinePrefab = nullptr;
+    Ref<Object> _mapTransform;
+    Ref<Object> _stageTransform;
+    Ref<UpgradeWindow> _upgradeWindow;
+    Ref<OptionsMenu> _optionsMenu;
+    Ref<ProtipWindow> _helpMenu;
+    Ref<UIWindow> _encyclopedia;
+    Ref<UIWindow> _achievementWindow;
+    Ref<UIWindow> _infoWindow;
+    Ref<ExperienceBar> _EXPBar;
+    Ref<Gembox> _gembox;
+    Ref<TextMesh> _levelText;
+    Ref<TextMesh> _titleText;
+    Ref<Tooltip> _tooltip;
+    Ref<Object> _transparentScreen;
+    std::vector<Ref<Object>> _hiddenButtons;
+    Ref<StageMapCamera> _mapCamera;
+    Ref<Object> _lastStageCursor;
+    Ref<Object> _tutorialTrapMasteryTip;
+    Ref<Object> _tutorialSelectStageTip;
+    std::vector<Ref<Sprite>> _leaderboardButtonSprites;
+
+    std::vector<Ref<StageButton>> _stageButtons;
+    const StageData* _lastStageData = nullptr;
+    const StageData* _stageData = nullptr;
+    bool _runningCoroutineUnlockedStageIcon = false;
+    bool _runningCoroutineUnlockedStageLine = false;
+    Ref<MessageBox> _quitMessageBox;
+    bool _isStageIconTitleVisible = false;
+    bool _waitingForLevelupBox = false;
+    int _levelTooltipIndex = -1;
+
     static inline bool _isFirstRun = true;
+    static inline bool _isFirstStart = true;
 };
 
 } // namespace kestrune
