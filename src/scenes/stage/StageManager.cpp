@@ -15,6 +15,7 @@
 #include "scenes/stage/Gembox.h"
 #include "scenes/stage/StageButton.h"
 #include "scenes/stage/StageMapCamera.h"
+#include "scenes/stage/runes/DifficultyManager.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/windows/OptionsMenu.h"
 #include "ui/windows/ProtipWindow.h"
@@ -41,6 +42,7 @@ void StageManager::Describe(Fields& fields) {
     fields.Add("_stageLinePrefab", _stageLinePrefab);
     fields.Add("_mapTransform", _mapTransform);
     fields.Add("_stageTransform", _stageTransform);
+    fields.Add("_difficultyManager", _difficultyManager);
     fields.Add("_upgradeWindow", _upgradeWindow);
     fields.Add("_optionsMenu", _optionsMenu);
     fields.Add("_helpMenu", _helpMenu);

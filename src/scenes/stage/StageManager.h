@@ -9,6 +9,7 @@
 
 namespace kestrune {
 
+class DifficultyManager;
 class ExperienceBar;
 class Gembox;
 class MessageBox;
@@ -99,6 +100,7 @@ private:
     const Template* _stageLinePrefab = nullptr;
     Ref<Object> _mapTransform;
     Ref<Object> _stageTransform;
+    Ref<DifficultyManager> _difficultyManager;
     Ref<UpgradeWindow> _upgradeWindow;
     Ref<OptionsMenu> _optionsMenu;
     Ref<ProtipWindow> _helpMenu;

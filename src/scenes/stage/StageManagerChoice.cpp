@@ -9,6 +9,7 @@
 #include "scenes/stage/StageButton.h"
 #include "scenes/stage/StageManager.h"
 #include "scenes/stage/StageMapCamera.h"
+#include "scenes/stage/runes/DifficultyManager.h"
 #include "ui/transitions/LoadingDoor.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/windows/OptionsMenu.h"
@@ -65,13 +66,20 @@ void StageManager::OnClickStageButton(const StageData& data) {
     OpenRunePanel(data);
 }
 
-// The rune panel's start button remembers the runes and loads the battle; until the scene has a panel the
-// stage goes into battle without runes.
-void StageManager::OpenRunePanel(const StageData& /*data*/) {
-    LoadingDoor::Transition(BattleScene);
+// The rune panel's start button remembers the runes and loads the battle; a scene without a panel goes into
+// battle without runes.
+void StageManager::OpenRunePanel(const StageData& data) {
+    if (_difficultyManager)
+        _difficultyManager->Show(data);
+    else
+        LoadingDoor::Transition(BattleScene);
 }
 
 void StageManager::OnBackKey() {
+    if (_difficultyManager && _difficultyManager->Owner().IsActiveSelf()) {
+        _difficultyManager->Hide();
+        return;
+    }
     if (_upgradeWindow && _upgradeWindow->IsVisible()) {
         _upgradeWindow->Hide();
         return;

@@ -69,16 +69,19 @@ void StageMapCamera::OnScreenResize() {
 // The interface camera shows the base screen's height and more width on a wider screen, or its width and more
 // height on a taller one; the least zoom grows by what the screen shows beyond the base on that axis.
 void StageMapCamera::FitScreen() {
-    const float w = static_cast<float>(std::max(Screen::Width(), 1));
-    const float h = static_cast<float>(std::max(Screen::Height(), 1));
-    const float a = w / (GameConstants::BaseScreenWidth * PixelsPerUnit);
-    const float c = h / (GameConstants::BaseScreenHeight * PixelsPerUnit);
+    // In whole pixels, so that a screen of exactly the base shape keeps the scene's zoom: in floats the two
+    // ratios of a 16:9 screen can differ in their last bit.
+    const int64_t width = std::max(Screen::Width(), 1);
+    const int64_t height = std::max(Screen::Height(), 1);
+    const int64_t wide = width * Screen::BaseHeight - height * Screen::BaseWidth;
     int extraWidth = 0;
     int extraHeight = 0;
-    if (a > c)
-        extraWidth = EvenUp(static_cast<int>(std::ceil((a - c) * static_cast<float>(Screen::BaseWidth))));
-    if (a < c)
-        extraHeight = EvenUp(static_cast<int>(std::ceil((c - a) * static_cast<float>(Screen::BaseHeight))));
+    if (wide > 0)
+        extraWidth = EvenUp(static_cast<int>((wide + Screen::BaseHeight - 1) / Screen::BaseHeight));
+    if (wide < 0)
+        extraHeight = EvenUp(static_cast<int>((-wide + Screen::BaseWidth - 1) / Screen::BaseWidth));
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
 
     _zoomMin = _sceneZoomMin;
     _horizontalZoomMin = 1.0f;

@@ -1,0 +1,197 @@
+#include "scenes/stage/StageManager.h"
+
+#include "battle/tutorial/TutorialManager.h"
+#include "core/data/CampaignData.h"
+#include "core/data/DataManager.h"
+#include "core/profile/UserProfile.h"
+#include "engine/sound/Sound.h"
+#include "engine/text/TextMesh.h"
+#include "game/TestGame.h"
+#include "scenes/stage/ExperienceBar.h"
+#include "scenes/stage/LevelUpBox.h"
+#include "scenes/stage/StageButton.h"
+#include "support/TestPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrune {
+namespace {
+
+StageClearInfo Cleared(int gem, int runes, int gemWithRune = 0) {
+    StageClearInfo record;
+    record.Gem = gem;
+    record.ClearRuneCount = runes;
+    record.GemWithRune = gemWithRune;
+    return record;
+}
+
+TEST(StageButton, ShowsHowHardItsBestClearWasAndTheGemsItWon) {
+    const struct {
+        std::optional<StageClearInfo> record;
+        bool isMainLevel;
+        std::string_view body;
+        std::string_view floor;
+    } cases[] = {
+        {std::nullopt, true, "stage_enemy_red", ""},
+        {std::nullopt, false, "stage_enemy", ""},
+        // A record without gems is not a clear.
+        {Cleared(0, 9), true, "stage_enemy_red", ""},
+        {Cleared(1, 0), true, "stage_conquered", "stage_conquered_gemsocket_1"},
+        {Cleared(2, 3), false, "stage_conquered_1", "stage_conquered_gemsocket_2"},
+        {Cleared(3, 5), true, "stage_conquered_2", "stage_conquered_gemsocket_3"},
+        {Cleared(3, 7, 2), true, "stage_conquered_3", "stage_conquered_gemsocket_3"},
+        {Cleared(3, 8, 3), true, "stage_conquered_4", "stage_conquered_gemsocket_gold"},
+    };
+    for (const auto& c : cases) {
+        const StageClearInfo* const record = c.record ? &*c.record : nullptr;
+        EXPECT_EQ(StageButton::BodySpriteName(record, c.isMainLevel), c.body);
+        EXPECT_EQ(StageButton::FloorSpriteName(record), c.floor);
+    }
+}
+
+class StageVisibility : public ::testing::Test {
+protected:
+    StageVisibility() {
+        DataManager::Init();
+        UserProfile::Init();
+        second.UniqueID = "Second";
+        second.Prerequisite = "First";
+        second.Released = true;
+    }
+
+    UserGameProfile& Profile() { return *UserProfile::GameProfile(); }
+
+    TestGame game;
+    StageData second;
+};
+
+TEST_F(StageVisibility, AStageShowsOnceItsPrerequisiteOrItselfWasCleared) {
+    EXPECT_FALSE(StageManager::IsVisibleAtStart(second));
+    Profile().StageClearInfo["First"] = Cleared(0, 0);
+    EXPECT_FALSE(StageManager::IsVisibleAtStart(second));
+    Profile().StageClearInfo["First"] = Cleared(1, 0);
+    EXPECT_TRUE(StageManager::IsVisibleAtStart(second));
+    EXPECT_TRUE(StageManager::IsRevealable(second));
+
+    // Once cleared it stays, whatever its prerequisite holds.
+    Profile().StageClearInfo["First"] = Cleared(0, 0);
+    Profile().StageClearInfo["Second"] = Cleared(2, 0);
+    EXPECT_TRUE(StageManager::IsVisibleAtStart(second));
+
+    second.Released = false;
+    EXPECT_FALSE(StageManager::IsVisibleAtStart(second));
+}
+
+TEST_F(StageVisibility, AHiddenStageWaitsForItsSpecialRecord) {
+    Profile().StageClearInfo["First"] = Cleared(1, 0);
+    second.SpecialRequirement = "Secret";
+    EXPECT_FALSE(StageManager::IsVisibleAtStart(second));
+    Profile().CustomStageClearInfo["Secret"] = Cleared(1, 0);
+    EXPECT_TRUE(StageManager::IsVisibleAtStart(second));
+}
+
+TEST_F(StageVisibility, OnlyTheTutorialsFirstStageIsRevealedWithoutAPrerequisite) {
+    StageData first;
+    first.UniqueID = std::string(StageManager::FirstStageID);
+    first.Released = true;
+    StageData other = first;
+    other.UniqueID = "Other";
+
+    TutorialManager::CurrentTutorialIndex = TutorialType::None;
+    EXPECT_FALSE(StageManager::IsVisibleAtStart(first));
+    EXPECT_FALSE(StageManager::IsRevealable(first));
+    EXPECT_TRUE(StageManager::IsVisibleAtStart(other));
+
+    TutorialManager::CurrentTutorialIndex = TutorialType::PickFirstBlood;
+    EXPECT_TRUE(StageManager::IsVisibleAtStart(first));
+    EXPECT_TRUE(StageManager::IsRevealable(first));
+    EXPECT_FALSE(StageManager::IsRevealable(other));
+
+    TutorialManager::CurrentTutorialIndex = TutorialType::Start;
+    EXPECT_TRUE(StageManager::IsVisibleAtStart(first));
+    EXPECT_FALSE(StageManager::IsRevealable(first));
+}
+
+// The real stage map over a profile that has seen the tutorial.
+class StageMapScene : public ::testing::Test {
+protected:
+    StageMapScene() {
+        DataManager::Init();
+        UserProfile::Init();
+        Profile().TutorialProgress = static_cast<int>(TutorialType::Count) - 1;
+        TutorialManager::RefreshTutorialCursor();
+    }
+
+    UserGameProfile& Profile() { return *UserProfile::GameProfile(); }
+    StageManager& Manager() { return *World::Find("StageManager")->Get<StageManager>(); }
+    ExperienceBar& Bar() { return *World::Find("EXPBar")->Get<ExperienceBar>(); }
+    std::string LevelText() { return World::Find("LevelBadge")->Find("Level")->Get<TextMesh>()->Text(); }
+    std::vector<LevelUpBox*> OpenBoxes() {
+        std::vector<LevelUpBox*> open;
+        for (LevelUpBox* box : World::FindAll<LevelUpBox>()) {
+            if (box->IsWindowVisible() && !box->IsAnimating())
+                open.push_back(box);
+        }
+        return open;
+    }
+
+    TestGame game;
+};
+
+TEST_F(StageMapScene, TheFirstVisitPlacesTheVisibleStagesAtOnceWithTheLevelShown) {
+    Profile().SetEXP(DataManager::CalcLevelRequiredEXP(2) + 5);
+    game.Open("Stage");
+    ASSERT_NE(World::Find("StageButton_FirstBlood"), nullptr);
+    EXPECT_TRUE(DataManager::GetStageData("FirstBlood")->AlreadyDisplayed);
+    EXPECT_EQ(LevelText(), "2");
+    EXPECT_FALSE(StageManager::IsFirstRunPending());
+    EXPECT_EQ(Profile().LastEXP(), Profile().EXP());
+    EXPECT_FALSE(World::Find("TransparentScreen")->IsActive());
+}
+
+TEST_F(StageMapScene, ABattleThatGainedTwoLevelsOpensOneBoxAfterTheOtherAndThenFillsTheRest) {
+    game.Open("Stage");
+    const int exp = DataManager::CalcLevelRequiredEXP(3) + 10;
+    Profile().SetEXP(exp);
+    game.Open("Stage");
+    EXPECT_TRUE(World::Find("TransparentScreen")->IsActive());
+    EXPECT_EQ(LevelText(), "1");
+
+    game.RunFor(1.5f + 2.0f + 0.6f);
+    EXPECT_EQ(Sound::PlayCount("UI_Levelup"), 1);
+    EXPECT_EQ(LevelText(), "2");
+    ASSERT_EQ(OpenBoxes().size(), 1U);
+    game.RunFor(2.0f);
+    EXPECT_EQ(Sound::PlayCount("UI_Levelup"), 1);
+
+    OpenBoxes().front()->HideWindow();
+    game.RunFor(0.5f + 2.0f + 0.6f);
+    EXPECT_EQ(Sound::PlayCount("UI_Levelup"), 2);
+    EXPECT_EQ(LevelText(), "3");
+    ASSERT_EQ(OpenBoxes().size(), 1U);
+    OpenBoxes().front()->HideWindow();
+    game.RunFor(0.5f + 2.0f);
+
+    EXPECT_FALSE(World::Find("TransparentScreen")->IsActive());
+    EXPECT_NEAR(Bar().FillRatio(), DataManager::CalcCurrentLevelProgress(exp), 1e-4f);
+    EXPECT_EQ(World::Find("Numbers")->Get<TextMesh>()->Text(),
+              std::to_string(10) + " / " + std::to_string(Bar().LevelUpEXP()));
+}
+
+TEST_F(StageMapScene, TheBackKeyOpensTheQuitBoxAndClosesItAgain) {
+    game.Open("Stage");
+    game.RunFor(0.5f);
+    TestPlayer player(game);
+    player.Type(KeyCode::Escape);
+    game.RunFrames(3);
+    ASSERT_NE(Manager().QuitMessageBox(), nullptr);
+    player.Type(KeyCode::Escape);
+    game.RunFor(1.0f);
+    EXPECT_EQ(Manager().QuitMessageBox(), nullptr);
+    player.Type(KeyCode::Escape);
+    game.RunFrames(3);
+    EXPECT_NE(Manager().QuitMessageBox(), nullptr);
+}
+
+} // namespace
+} // namespace kestrune
