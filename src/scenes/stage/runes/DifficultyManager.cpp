@@ -101,6 +101,21 @@ void DifficultyManager::Describe(Fields& fields) {
 void DifficultyManager::Wake() {
     if (_tooltip)
         _tooltipPosition = _tooltip->Owner().LocalPosition();
+    if (_transform)
+        _hangingPosition = _transform->LocalPosition();
+}
+
+void DifficultyManager::OnDisable() {
+    _isMoving = false;
+    _runningShakes = 0;
+    if (_transform)
+        _transform->SetLocalPosition(_hangingPosition);
+    if (_blackCover)
+        _blackCover->SetAlpha(0.0f);
+    for (const Ref<Toggle>& button : _difficultyButtons) {
+        if (button)
+            button->Owner().SetLocalScale(1.0f);
+    }
 }
 
 std::optional<DifficultyType> DifficultyManager::RuneOf(const Object& toggle) {

@@ -30,6 +30,8 @@ public:
 
     void Describe(Fields& fields) override;
     void Wake() override;
+    // A panel switched off in the middle of a motion would otherwise stay blocked, or rest out of place.
+    void OnDisable() override;
 
     // Opens the panel for the stage that the stage map has just selected; on an open panel it only lays out
     // the tooltips again.
@@ -107,6 +109,7 @@ private:
 
     // The rune tooltip returns to its place in the template, so that a tall text never walks it away.
     Vector2 _tooltipPosition;
+    Vector2 _hangingPosition;
     int _runningShakes = 0;
     Vector2 _shakeOrigin;
 };

@@ -126,6 +126,15 @@ TEST_F(RunePanel, TheBoardDropsAndRisesByItsDistanceAndIgnoresTheBackKeyWhileMov
     game.RunFor(0.5f);
     EXPECT_FALSE(panelObject->IsActiveSelf());
     EXPECT_NEAR(BoardPosition().y, hanging.y, 1e-5f);
+
+    // Switched off halfway down, as a scene of its own might do, it opens again and comes to rest in place.
+    panel->Show(*stage);
+    game.RunFor(0.2f);
+    panelObject->SetActive(false);
+    panel->Show(*stage);
+    EXPECT_TRUE(panel->IsMoving());
+    game.RunFor(0.8f);
+    EXPECT_NEAR(BoardPosition().y, hanging.y - 3.4f, 1e-5f);
 }
 
 TEST_F(RunePanel, BreezeGoesAloneAndTheMultiplierWarnsByTheNumberOfRunes) {
