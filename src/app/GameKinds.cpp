@@ -9,6 +9,7 @@
 #include "battle/effects/particles/AnimatedParticle.h"
 #include "battle/effects/particles/Particle.h"
 #include "battle/effects/particles/ParticleManager.h"
+#include "battle/tutorial/TutorialHighlight.h"
 #include "battle/waves/SpawnManager.h"
 #include "combat/projectiles/Projectile.h"
 #include "combat/projectiles/Projectile_Bolt.h"
@@ -130,6 +131,7 @@ void AddBattleKinds(ComponentKinds& kinds) {
     kinds.Add<GameManager>("GameManager");
     kinds.Add<SpawnManager>("SpawnManager");
     kinds.Add<GameInputManager>("GameInputManager");
+    kinds.Add<TutorialHighlight>("TutorialHighlight");
 }
 
 // The battle's head-up display.

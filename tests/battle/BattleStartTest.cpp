@@ -26,7 +26,8 @@ TEST_F(BattleStart, BuildsTheFirstStageAndWaitsForTheStartButton) {
     EXPECT_EQ(spawner->WaveCount(), 6);
     EXPECT_EQ(hud->StageInfo(), &spawner->StageData());
     EXPECT_EQ(Sound::PlayingMusic(), "SetupBGM");
-    EXPECT_EQ(TutorialManager::ShownTutorial, TutorialType::WelcomeMessage1);
+    // A fresh profile meets the tutorial only once the stage map has offered the first stage.
+    EXPECT_FALSE(TutorialManager::IsWatchingTutorial);
 
     StepFor(5.0f);
     EXPECT_TRUE(Units().empty());

@@ -23,6 +23,8 @@
 namespace kestrune::playtest::Battle {
 namespace {
 
+constexpr std::string_view TutorialStage = "FirstBlood";
+
 GameManager& RequireBattle() {
     if (!GameManager::Instance)
         throw Failure("no battle is running");
@@ -71,6 +73,12 @@ void Open(Command& command, Player& player) {
         runes[RequireEnum<DifficultyType>(command.Word(), "rune")] = true;
     UserProfile::SelectedStageData = stage;
     UserProfile::StageProfile()->_difficultyState = runes;
+    // As the stage map and its button do for a player who has not played yet: the first stage is offered,
+    // and its button leads into the tutorial.
+    if (stage->UniqueID == TutorialStage) {
+        TutorialManager::ShowTutorial(TutorialType::PickFirstBlood);
+        TutorialManager::HideTutorial(TutorialType::PickFirstBlood);
+    }
     SceneChange::ClearSceneState();
     World::LoadScene("GamePlay");
     player.RunFrame();
@@ -222,6 +230,11 @@ Json Read(std::string_view key) {
     }
     if (key == "outcome")
         return Json(Outcome());
+    if (key == "tutorial") {
+        // The step being watched, `None` between steps.
+        const bool isWatching = TutorialManager::IsWatchingTutorial;
+        return Json(std::string(isWatching ? EnumName(TutorialManager::CurrentTutorialIndex) : "None"));
+    }
     const GameManager* const battle = GameManager::Instance.Get();
     if (!battle)
         return Json(0);

@@ -45,6 +45,7 @@ const OrderedMap<std::string_view, Json (*)()> PlainKeys{
     {"outcome", [] { return Battle::Read("outcome"); }},
     {"exp", [] { return Battle::Read("exp"); }},
     {"gems", [] { return Battle::Read("gems"); }},
+    {"tutorial", [] { return Battle::Read("tutorial"); }},
 };
 
 const OrderedMap<std::string_view, Json (*)(std::string_view)> NamedKeys{

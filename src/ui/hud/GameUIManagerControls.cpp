@@ -2,6 +2,7 @@
 #include "ui/hud/GameUIManager.h"
 
 #include "battle/GameManager.h"
+#include "battle/tutorial/TutorialManager.h"
 #include "core/GameConstants.h"
 #include "core/profile/UserProfile.h"
 #include "core/settings/OptionManager.h"
@@ -50,7 +51,8 @@ bool GameUIManager::IsTacticalPauseOn() const {
 }
 
 void GameUIManager::Process_BackKey() {
-    if (!Input::IsKeyDown(KeyCode::Escape) || IsBattleOver())
+    // A tutorial overlay takes the back key for its own question.
+    if (!Input::IsKeyDown(KeyCode::Escape) || IsBattleOver() || TutorialManager::HasHighlight())
         return;
     if (_optionsMenu && _optionsMenu->IsWindowVisible()) {
         _optionsMenu->HideWindow();

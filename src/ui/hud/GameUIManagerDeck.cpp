@@ -169,9 +169,14 @@ void GameUIManager::HideSelectTrapsWhenTwoAreChosen() {
 }
 
 void GameUIManager::AddTrapToDeck(TrapType type) {
+    // Asked before the step can end: on a replay the saved deck holds the tutorial's traps already, and a
+    // click that took one out would leave the step waiting for good.
+    const bool isChoosingTutorialTraps = TutorialManager::IsWatchingTutorial &&
+                                         TutorialManager::CurrentTutorialIndex == TutorialType::SelectTraps;
     HideSelectTrapsWhenTwoAreChosen();
     if (IsTrapEquipped(type)) {
-        RemoveTrapFromDeck(type);
+        if (!isChoosingTutorialTraps)
+            RemoveTrapFromDeck(type);
         return;
     }
     for (size_t i = 0; i < _availableButtons.size(); ++i) {

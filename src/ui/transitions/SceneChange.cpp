@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/effects/particles/ParticleManager.h"
+#include "battle/tutorial/TutorialManager.h"
 #include "combat/units/Unit_Critter.h"
 #include "core/services/AchievementManager.h"
 #include "engine/scene/Time.h"
@@ -41,6 +42,7 @@ void ClearSceneState() {
     AchievementManager::Clear();
     Unit_Critter::CritterCount = 0;
     ParticleManager::Clear();
+    TutorialManager::OnSceneChange();
     // A battle left while paused or slowed would otherwise carry its clock into the next scene, whose
     // transition waits on scaled time and would never finish.
     Time::SetScale(1.0f);

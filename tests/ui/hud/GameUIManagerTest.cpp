@@ -274,6 +274,8 @@ TEST_F(Display, HidesTheTooltipThatItShowed) {
 }
 
 TEST_F(Display, TheBattleShowsTheCallNextWaveButtonAndTheKillStreakTimer) {
+    // Seen before, so that its explanation does not open over the button the first time it shows.
+    UserProfile::GameProfile()->SetStandaloneTutorialState(StandaloneTutorialType::NextWave);
     OpenStage(Room, R"({"waves": [{"spawn": [{"type": 0}]}, {"spawn": [{"type": 0, "timeOffset": 1000}]}]})");
     StartBattle();
     Object& call = Widget("CallNextWaveButton");

@@ -472,7 +472,7 @@ Routine BuildMenu::Coroutine_ScaleTo(Ref<Object> target, float scale, float dura
 }
 
 void BuildMenu::PointTutorialAtButton() const {
-    const TutorialType step = TutorialManager::ShownTutorial;
+    const TutorialType step = TutorialManager::CurrentTutorialIndex;
     const TrapType wanted = step == TutorialType::BuildTrap1_Cover   ? TrapType::Dart
                             : step == TutorialType::BuildTrap2_Cover ? TrapType::Spike
                                                                      : TrapType::Count;

@@ -1,0 +1,224 @@
+#include "battle/BattleScene.h"
+#include "battle/GameInputManager.h"
+#include "battle/tutorial/TutorialHighlight.h"
+#include "battle/tutorial/TutorialManager.h"
+#include "engine/controls/Controls.h"
+#include "engine/drawing/Texture.h"
+#include "engine/system/Screen.h"
+#include "support/TestPlayer.h"
+#include "ui/hud/bar/BuildButton.h"
+#include "ui/hud/menus/PauseMenu.h"
+#include "ui/windows/MessageBox.h"
+
+namespace kestrune {
+namespace {
+
+// The first stage as a new player meets it: the stage map's button has been pressed, so the battle opens on
+// the welcome.
+class Tutorial : public BattleScene {
+protected:
+    Tutorial() : BattleScene(false) {}
+
+    void OpenFirstStage() {
+        UserProfile::GameProfile()->TutorialProgress = static_cast<int>(TutorialType::PickFirstBlood);
+        TutorialManager::RefreshTutorialCursor();
+        OpenStage("FirstBlood");
+        ASSERT_NE(hud, nullptr);
+        Step();
+    }
+
+    // The interface's world point of a base-screen pixel.
+    static Vector2 At(Vector2 pixel) {
+        return {pixel.x / PixelsPerUnit - Screen::BaseWidth / 200.0f,
+                pixel.y / PixelsPerUnit - Screen::BaseHeight / 200.0f};
+    }
+    static Vector2 ScreenPoint(Vector2 pixel) { return pixel * Screen::PixelScale(); }
+
+    static TutorialType Current() { return TutorialManager::CurrentTutorialIndex; }
+
+    // Moves the sequence to just before `step` and shows it, as its forerunner would.
+    void ShowFromBefore(TutorialType step) {
+        TutorialManager::CurrentTutorialIndex = static_cast<TutorialType>(static_cast<int>(step) - 1);
+        TutorialManager::ShowTutorial(step, hud->Owner().Find("HUD"));
+        Step(2);
+    }
+
+    static int SavedProgress() {
+        ReloadProfile();
+        return UserProfile::GameProfile()->TutorialProgress;
+    }
+
+    TestPlayer player{game};
+};
+
+TEST_F(Tutorial, OnePressEndsExactlyOneReadingStepAndTheLoadOutStepWaitsForItsTab) {
+    OpenFirstStage();
+    ASSERT_EQ(Current(), TutorialType::WelcomeMessage1);
+    EXPECT_TRUE(TutorialManager::IsWatchingTutorial);
+    ASSERT_NE(TutorialManager::Highlight(), nullptr);
+    for (const TutorialType next : {TutorialType::WelcomeMessage2, TutorialType::Portal, TutorialType::Gate,
+                                    TutorialType::Life, TutorialType::OpenLoadOut_Trap}) {
+        player.Tap(At({240, 135}));
+        Step();
+        EXPECT_EQ(Current(), next);
+    }
+    // Pressing beside the tab leaves the step; the tab itself, through its hole, opens the load-out.
+    player.Tap(At({240, 135}));
+    Step();
+    EXPECT_EQ(Current(), TutorialType::OpenLoadOut_Trap);
+    EXPECT_FALSE(TutorialManager::AllowBuild);
+}
+
+TEST_F(Tutorial, TheOverlayBlocksEverythingButItsHolesAndCoversEveryScreenShape) {
+    OpenFirstStage();
+    struct Case {
+        int width, height;
+        int pictureWidth, pictureHeight;
+    };
+    // 16:9, a screen wider than 2:1, and a square one: the sheet reaches every edge.
+    for (const Case& c : {Case{960, 540, 600, 390}, Case{1920, 540, 960, 390}, Case{1080, 1080, 600, 480}}) {
+        SCOPED_TRACE(c.width);
+        Screen::Get().Resize(c.width, c.height);
+        TutorialHighlight* const sheet = TutorialHighlight::CreateTutorialHighlight(
+            {{313, 34, 72, 72}, {470, 256, 29, 14}}, hud->Owner().Find("HUD"), true);
+        Step();
+        EXPECT_EQ(sheet->PictureWidth(), c.pictureWidth);
+        EXPECT_EQ(sheet->PictureHeight(), c.pictureHeight);
+        const int left = (c.pictureWidth - Screen::BaseWidth) / 2;
+        const int bottom = (c.pictureHeight - Screen::BaseHeight) / 2;
+        const Image& pixels = sheet->HighlightTexture()->Pixels();
+        const auto alphaAt = [&](int x, int y) { return pixels.pixels[y * pixels.width + x].a; };
+        // The portal's hole is cleared exactly, the sheet around it is dark.
+        EXPECT_EQ(alphaAt(313 + left, 34 + bottom), 0);
+        EXPECT_EQ(alphaAt(313 + 71 + left, 34 + 71 + bottom), 0);
+        EXPECT_GT(alphaAt(313 + 72 + left, 34 + bottom), 0);
+        EXPECT_GT(alphaAt(312 + left, 34 + bottom), 0);
+        // The second hole reaches past the right edge of the picture on the narrower screens and is cut
+        // there.
+        for (const Rect& hole : sheet->Highlights())
+            EXPECT_LE(hole.x + hole.width, static_cast<float>(c.pictureWidth));
+        // A press in the hole reaches what is below it; beside it the sheet takes it.
+        const Vector2 inHole =
+            ScreenPoint({349, 70}) +
+            Vector2{static_cast<float>(c.width) / 2.0f, static_cast<float>(c.height) / 2.0f} -
+            ScreenPoint({240, 135});
+        const Vector2 beside = inHole + ScreenPoint({40, 0});
+        EXPECT_NE(Controls::ObjectAt(inHole), &sheet->Owner());
+        EXPECT_EQ(Controls::ObjectAt(beside), &sheet->Owner());
+        sheet->Owner().Destroy();
+        Step();
+    }
+}
+
+TEST_F(Tutorial, EscapeAsksWhetherToSkipAndOnlyYesSkipsToTheStartSaved) {
+    OpenFirstStage();
+    player.Tap(At({240, 135}));
+    player.Tap(At({240, 135}));
+    player.Tap(At({240, 135}));
+    Step();
+    ASSERT_EQ(Current(), TutorialType::Gate);
+
+    player.Type(KeyCode::Escape);
+    Step();
+    EXPECT_TRUE(TutorialManager::CheckingSkip);
+    // The display leaves the back key to the overlay: no pause menu under the question.
+    EXPECT_FALSE(hud->_pauseMenu->IsPauseMenuActive());
+    ASSERT_NE(MessageBox::Current(), nullptr);
+    MessageBox::Current()->OnClickRightButton();
+    Step();
+    EXPECT_FALSE(TutorialManager::CheckingSkip);
+    EXPECT_EQ(Current(), TutorialType::Gate);
+    EXPECT_NE(TutorialManager::Highlight(), nullptr);
+
+    player.Type(KeyCode::Escape);
+    Step();
+    ASSERT_NE(MessageBox::Current(), nullptr);
+    MessageBox::Current()->OnClickLeftButton();
+    Step();
+    EXPECT_FALSE(TutorialManager::IsWatchingTutorial);
+    EXPECT_EQ(Current(), TutorialType::Start);
+    EXPECT_EQ(TutorialManager::Highlight(), nullptr);
+    EXPECT_EQ(SavedProgress(), static_cast<int>(TutorialType::Start));
+}
+
+TEST_F(Tutorial, ReplayingTheTrapChoiceWithBothTrapsSavedTakesNoneOut) {
+    UserProfile::StageProfile()->Deck() = {TrapType::Dart, TrapType::Spike};
+    OpenFirstStage();
+    ShowFromBefore(TutorialType::SelectTraps);
+    ASSERT_EQ(Current(), TutorialType::SelectTraps);
+    hud->AddTrapToDeck(TrapType::Dart);
+    EXPECT_TRUE(hud->IsTrapEquipped(TrapType::Dart));
+    EXPECT_TRUE(hud->IsTrapEquipped(TrapType::Spike));
+    EXPECT_EQ(Current(), TutorialType::CloseLoadOut_Trap);
+}
+
+TEST_F(Tutorial, TheBuildStepsPointAtTheTileThenAtTheRingsButtonAndStartSavesTheCheckpoint) {
+    UserProfile::StageProfile()->Deck() = {TrapType::Dart, TrapType::Spike};
+    OpenFirstStage();
+    for (const auto& [step, trap, tile] :
+         {std::tuple{TutorialType::BuildTrap1, TrapType::Dart, Vector2{229, 141}},
+          std::tuple{TutorialType::BuildTrap2, TrapType::Spike, Vector2{229, 167}}}) {
+        if (step == TutorialType::BuildTrap1)
+            ShowFromBefore(step);
+        ASSERT_EQ(Current(), step);
+        EXPECT_TRUE(TutorialManager::AllowBuild);
+        EXPECT_EQ(TutorialManager::AllowedTrapType, trap);
+        player.Tap(At(tile));
+        ASSERT_TRUE(StepUntil(
+            [&] { return Current() == static_cast<TutorialType>(static_cast<int>(step) + 2); }, 2.0f));
+        // The hole sits on the ring's button of the step's trap.
+        ASSERT_TRUE(TutorialManager::FirstStageButton);
+        const BuildButton* const button = TutorialManager::FirstStageButton->Get<BuildButton>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Type(), trap);
+        const Rect hole = TutorialManager::Highlight()->Highlights().front();
+        EXPECT_EQ(hole.width, 42.0f);
+        player.Tap(*TutorialManager::FirstStageButton);
+        // The ring closes before the next tile can open it.
+        StepFor(0.5f);
+    }
+    EXPECT_EQ(Current(), TutorialType::Start);
+    hud->OnClickStartButton();
+    EXPECT_FALSE(TutorialManager::IsWatchingTutorial);
+    EXPECT_EQ(SavedProgress(), static_cast<int>(TutorialType::Start));
+}
+
+TEST_F(Tutorial, LeavingTheSceneOrReplacingTheProgressLeavesNoStepWatched) {
+    OpenFirstStage();
+    player.Tap(At({240, 135}));
+    player.Tap(At({240, 135}));
+    Step();
+    ASSERT_EQ(Current(), TutorialType::Portal);
+    // A cloud import, then a reset: neither leaves the gates shut.
+    TutorialManager::RefreshTutorialCursor();
+    EXPECT_FALSE(TutorialManager::IsWatchingTutorial);
+    EXPECT_EQ(Current(), TutorialType::PickFirstBlood);
+
+    // An unfinished first-stage step starts again from the stage's button; the battle opened anew shows the
+    // welcome.
+    Open();
+    Step();
+    player.Tap(At({240, 135}));
+    player.Tap(At({240, 135}));
+    Step();
+    ASSERT_EQ(Current(), TutorialType::Portal);
+    Open();
+    EXPECT_EQ(Current(), TutorialType::WelcomeMessage1);
+    EXPECT_TRUE(TutorialManager::IsWatchingTutorial);
+
+    // An explanation window left open goes back by one, so that it is shown again.
+    TutorialManager::CurrentTutorialIndex = TutorialType::Start;
+    TutorialManager::ShowTutorial(TutorialType::Boulder);
+    ASSERT_EQ(Current(), TutorialType::Boulder);
+    SceneChange::ClearSceneState();
+    EXPECT_EQ(Current(), TutorialType::Start);
+    EXPECT_FALSE(TutorialManager::IsWatchingTutorial);
+
+    TutorialManager::ShowTutorial(TutorialType::Boulder);
+    TutorialManager::Reset();
+    EXPECT_FALSE(TutorialManager::IsWatchingTutorial);
+    EXPECT_EQ(Current(), TutorialType::None);
+}
+
+} // namespace
+} // namespace kestrune
