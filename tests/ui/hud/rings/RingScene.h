@@ -3,6 +3,7 @@
 #include "battle/BattleScene.h"
 #include "battle/tutorial/TutorialManager.h"
 #include "combat/traps/Trap.h"
+#include "core/data/DataManager.h"
 #include "core/profile/UserGameProfile.h"
 #include "core/text/TextManager.h"
 #include "engine/drawing/Atlas.h"
@@ -44,6 +45,8 @@ protected:
     void OpenRoom(std::vector<TrapType> deck, std::string_view level = Room) {
         // Everything unlocked, at the highest mastery, with the tutorial behind.
         UserProfile::GameProfile()->SetEXP(100000000);
+        for (const StageData& stage : DataManager::GetStageDatas())
+            UserProfile::GameProfile()->SetStageClearInfo(stage.UniqueID, 3, 0, 0, false);
         UserProfile::GameProfile()->TutorialProgress = static_cast<int>(TutorialType::Count);
         // A full deck, so that the load-out window does not open by itself.
         UserProfile::StageProfile()->SetDeckSize(static_cast<int>(deck.size()));
