@@ -4,6 +4,7 @@
 #include "core/data/CampaignData.h"
 #include "core/data/DataManager.h"
 #include "core/profile/UserProfile.h"
+#include "engine/controls/HitBox.h"
 #include "engine/sound/Sound.h"
 #include "engine/text/TextMesh.h"
 #include "game/TestGame.h"
@@ -13,6 +14,8 @@
 #include "support/TestPlayer.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace kestrune {
 namespace {
@@ -115,7 +118,9 @@ TEST_F(StageVisibility, OnlyTheTutorialsFirstStageIsRevealedWithoutAPrerequisite
 // The real stage map over a profile that has seen the tutorial.
 class StageMapScene : public ::testing::Test {
 protected:
-    StageMapScene() {
+    explicit StageMapScene(void (*prepare)(TestGame&) = nullptr) {
+        if (prepare)
+            prepare(game);
         DataManager::Init();
         UserProfile::Init();
         Profile().TutorialProgress = static_cast<int>(TutorialType::Count) - 1;
@@ -191,6 +196,80 @@ TEST_F(StageMapScene, TheBackKeyOpensTheQuitBoxAndClosesItAgain) {
     player.Type(KeyCode::Escape);
     game.RunFrames(3);
     EXPECT_NE(Manager().QuitMessageBox(), nullptr);
+}
+
+TEST_F(StageMapScene, APressDraggedAcrossTheMapFlashesTheStageButChoosesNothing) {
+    game.Open("Stage");
+    game.RunFor(1.5f);
+    Object& button = *World::Find("StageButton_FirstBlood");
+    const Vector2 point = button.Get<HitBox>()->WorldCenter();
+    TestPlayer player(game);
+    // Past the threshold the map follows the pointer, so the release is still over the button.
+    player.Press(point);
+    player.MoveTo(point + Vector2{0.05f, 0.0f});
+    player.MoveTo(point + Vector2{0.1f, 0.0f});
+    player.Release();
+    game.RunFrames(2);
+    EXPECT_TRUE(button.Find("Flash")->IsActive());
+    EXPECT_EQ(UserProfile::SelectedStageData, nullptr);
+
+    // A still tap chooses it.
+    game.RunFor(2.0f);
+    player.Tap(*World::Find("StageButton_FirstBlood"));
+    game.RunFrames(2);
+    EXPECT_EQ(UserProfile::SelectedStageData, DataManager::GetStageData("FirstBlood"));
+    EXPECT_EQ(Profile().LastPlayedStageID, "FirstBlood");
+    EXPECT_TRUE(World::Find("RunePanel")->IsActive());
+}
+
+// Two stages of the test's own: the first, and one that its clear opens, with a road between them.
+class StageRevealScene : public StageMapScene {
+protected:
+    static void WriteStages(TestGame& game) {
+        game.WriteAsset("Meta/StageData.json", R"([
+            {"uniqueID": "FirstBlood", "name": "@FirstBlood_Name", "level": "level_firstblood",
+             "wave": "wave_firstblood", "iconPosition": [-2.0, -1.05], "released": true, "isMainLevel": true},
+            {"uniqueID": "Next", "name": "@FirstBlood_Name", "level": "level_firstblood",
+             "wave": "wave_firstblood", "iconPosition": [-1.0, -0.5], "prerequisite": "FirstBlood",
+             "released": true, "isMainLevel": true},
+            {"uniqueID": "Nowhere", "name": "@FirstBlood_Name", "level": "level_firstblood",
+             "wave": "wave_firstblood", "iconPosition": [1.0, 0.5], "prerequisite": "Missing",
+             "released": true}
+        ])");
+    }
+
+    StageRevealScene() : StageMapScene(&WriteStages) {}
+};
+
+TEST_F(StageRevealScene, AVisitAfterAClearRevealsWhatItOpenedWithARoadAndAFlight) {
+    game.Open("Stage");
+    EXPECT_EQ(World::Find("StageButton_Next"), nullptr);
+    Profile().StageClearInfo["FirstBlood"] = Cleared(1, 0);
+    Profile().LastPlayedStageID = "FirstBlood";
+
+    game.Open("Stage");
+    EXPECT_EQ(World::Find("StageButton_Next"), nullptr);
+    // The camera flies to the last stage first, then, after a second, to the stage it reveals.
+    game.RunFor(1.1f);
+    const Object* const button = World::Find("StageButton_Next");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(DataManager::GetStageData("Next")->AlreadyDisplayed);
+    const Object* const line = World::Find("StageLine_Next");
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->LocalRotation(), std::atan2(-0.55f, -1.0f) * 57.29578f - 90.0f, 1e-3f);
+    game.RunFor(1.5f);
+    EXPECT_NEAR(World::Find("StageMap")->LocalScale().x, StageManager::FocusZoom, 1e-3f);
+    EXPECT_NEAR(World::Find("StageMap")->LocalPosition().x, 1.0f * StageManager::FocusZoom, 0.05f);
+    EXPECT_EQ(Sound::PlayCount("UI_StageIconRise"), 1);
+
+    // A prerequisite that names no stage opens nothing and draws no road.
+    EXPECT_EQ(World::Find("StageButton_Nowhere"), nullptr);
+    EXPECT_EQ(World::Find("StageLine_Nowhere"), nullptr);
+
+    // Revealed once, placed at once on the next visit.
+    game.Open("Stage");
+    EXPECT_NE(World::Find("StageButton_Next"), nullptr);
+    EXPECT_NE(World::Find("StageLine_Next"), nullptr);
 }
 
 } // namespace
