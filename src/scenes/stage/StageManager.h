@@ -73,6 +73,8 @@ public:
 
     const std::vector<Ref<StageButton>>& StageButtons() const { return _stageButtons; }
     bool IsWaitingForLevelupBox() const { return _waitingForLevelupBox; }
+    // While the experience replays nothing on the map can be pressed.
+    bool IsMapBlocked() const { return _transparentScreen && _transparentScreen->IsActiveSelf(); }
     MessageBox* QuitMessageBox() const;
 
 private:

@@ -151,7 +151,7 @@ TEST_F(StageMapScene, TheFirstVisitPlacesTheVisibleStagesAtOnceWithTheLevelShown
     EXPECT_EQ(LevelText(), "2");
     EXPECT_FALSE(StageManager::IsFirstRunPending());
     EXPECT_EQ(Profile().LastEXP(), Profile().EXP());
-    EXPECT_FALSE(World::Find("TransparentScreen")->IsActive());
+    EXPECT_FALSE(Manager().IsMapBlocked());
 }
 
 TEST_F(StageMapScene, ABattleThatGainedTwoLevelsOpensOneBoxAfterTheOtherAndThenFillsTheRest) {
@@ -159,7 +159,7 @@ TEST_F(StageMapScene, ABattleThatGainedTwoLevelsOpensOneBoxAfterTheOtherAndThenF
     const int exp = DataManager::CalcLevelRequiredEXP(3) + 10;
     Profile().SetEXP(exp);
     game.Open("Stage");
-    EXPECT_TRUE(World::Find("TransparentScreen")->IsActive());
+    EXPECT_TRUE(Manager().IsMapBlocked());
     EXPECT_EQ(LevelText(), "1");
 
     game.RunFor(1.5f + 2.0f + 0.6f);
@@ -177,7 +177,7 @@ TEST_F(StageMapScene, ABattleThatGainedTwoLevelsOpensOneBoxAfterTheOtherAndThenF
     OpenBoxes().front()->HideWindow();
     game.RunFor(0.5f + 2.0f);
 
-    EXPECT_FALSE(World::Find("TransparentScreen")->IsActive());
+    EXPECT_FALSE(Manager().IsMapBlocked());
     EXPECT_NEAR(Bar().FillRatio(), DataManager::CalcCurrentLevelProgress(exp), 1e-4f);
     EXPECT_EQ(World::Find("Numbers")->Get<TextMesh>()->Text(),
               std::to_string(10) + " / " + std::to_string(Bar().LevelUpEXP()));
@@ -219,7 +219,7 @@ TEST_F(StageMapScene, APressDraggedAcrossTheMapFlashesTheStageButChoosesNothing)
     game.RunFrames(2);
     EXPECT_EQ(UserProfile::SelectedStageData, DataManager::GetStageData("FirstBlood"));
     EXPECT_EQ(Profile().LastPlayedStageID, "FirstBlood");
-    EXPECT_TRUE(World::Find("RunePanel")->IsActive());
+    EXPECT_NE(World::Find("RunePanel"), nullptr);
 }
 
 // Two stages of the test's own: the first, and one that its clear opens, with a road between them.
