@@ -9,6 +9,7 @@
 #include "ui/hud/bar/BuildButton.h"
 #include "ui/hud/menus/PauseMenu.h"
 #include "ui/windows/MessageBox.h"
+#include "ui/windows/TutorialWindow.h"
 
 namespace kestrune {
 namespace {
@@ -218,6 +219,54 @@ TEST_F(Tutorial, LeavingTheSceneOrReplacingTheProgressLeavesNoStepWatched) {
     TutorialManager::Reset();
     EXPECT_FALSE(TutorialManager::IsWatchingTutorial);
     EXPECT_EQ(Current(), TutorialType::None);
+}
+
+// The explanations after the first stage: each a window, closed by the player; only some are saved.
+TEST_F(Tutorial, ExplanationWindowsEndTheirStepWhenClosedAndSaveOnlyTheirCheckpoints) {
+    OpenFirstStage();
+    ShowFromBefore(TutorialType::Start);
+    hud->OnClickStartButton();
+    ASSERT_EQ(SavedProgress(), static_cast<int>(TutorialType::Start));
+    const auto closeWindow = [&] {
+        const std::vector<TutorialWindow*> windows = World::FindAll<TutorialWindow>();
+        ASSERT_EQ(windows.size(), 1U);
+        ASSERT_TRUE(StepUntil([&] { return !windows.front()->IsAnimating(); }, 3.0f));
+        windows.front()->HideWindow();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return World::FindAll<TutorialWindow>().empty() ||
+                       !World::FindAll<TutorialWindow>().front()->IsWindowVisible();
+            },
+            3.0f));
+        for (TutorialWindow* const window : World::FindAll<TutorialWindow>())
+            window->Owner().Destroy();
+        Step();
+    };
+    struct Case {
+        TutorialType step;
+        int saved;
+    };
+    // The boulder is explained again after a restart; the consumable and the spawner are not.
+    for (const Case& c : {Case{TutorialType::Boulder, static_cast<int>(TutorialType::Start)},
+                          Case{TutorialType::ConsumableDesc, static_cast<int>(TutorialType::ConsumableDesc)},
+                          Case{TutorialType::SpawnerDesc, static_cast<int>(TutorialType::SpawnerDesc)}}) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        TutorialManager::ShowTutorial(c.step);
+        EXPECT_EQ(Current(), c.step);
+        EXPECT_TRUE(TutorialManager::IsWatchingTutorial);
+        closeWindow();
+        EXPECT_FALSE(TutorialManager::IsWatchingTutorial);
+        EXPECT_EQ(Current(), c.step);
+        EXPECT_EQ(UserProfile::GameProfile()->TutorialProgress, c.saved);
+    }
+    // An explanation opens once a profile.
+    TutorialManager::ShowTutorial(StandaloneTutorialType::NextWave);
+    EXPECT_EQ(TutorialManager::CurrentStandaloneTutorial, StandaloneTutorialType::NextWave);
+    closeWindow();
+    EXPECT_EQ(TutorialManager::CurrentStandaloneTutorial, StandaloneTutorialType::Count);
+    TutorialManager::ShowTutorial(StandaloneTutorialType::NextWave);
+    EXPECT_FALSE(TutorialManager::IsWatchingTutorial);
+    EXPECT_TRUE(World::FindAll<TutorialWindow>().empty());
 }
 
 } // namespace
