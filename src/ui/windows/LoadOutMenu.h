@@ -3,20 +3,35 @@
 #include "core/types/TrapTypes.h"
 #include "ui/windows/UIWindow.h"
 
+#include <string>
 #include <vector>
 
 namespace kestrune {
 
+class Animator;
+class AvailableTrapButton;
 class BuildButton;
+class GameUIManager;
+class ScrollArea;
+class Sprite;
 class Template;
+class TextMesh;
+class UpgradeWindow;
 
-// The window in which the deck is chosen before the first build. Its slot buttons mirror the bottom bar's
-// deck buttons index by index; when it starts to hide, the deck is saved.
+// The window in which the deck is chosen before the first build: every trap kind in a grid, the consumables
+// in a column, the deck's slots, and the description and moving preview of the kind last pointed at. Its slot
+// buttons mirror the bottom bar's deck buttons index by index; when it starts to hide, the deck is saved.
 class LoadOutMenu : public UIWindow {
 public:
-    void Describe(Fields& fields) override;
+    // The spacing of the consumable column.
+    static constexpr float DistanceBetweenConsumableButtons = 0.465f;
 
+    void Describe(Fields& fields) override;
+    void Update() override;
+
+    // Pops in the slot that has just taken a trap.
     void ShowEquippedTrapButtonOnBottomBelt(int index);
+    // Pops in the bottom bar's consumable button.
     void ShowEquippedConsumableTrapButtonOnBottomBelt();
     void UpdateHighlight();
     void OnClickTrapButton(TrapType type);
@@ -24,24 +39,84 @@ public:
     void OnHoverTrapButton(TrapType type);
     void OnHoverTrapButton(ConsumableTrapType type);
 
-    // Bound to the window's done button.
+    // Bound in the window's template.
+    void OnClickEquipButton();
+    void OnClickResetButton();
     void OnClickDoneButton();
+    void OnClickUpgradeButton();
+    void HideAndShowUpgradeWindow();
+    void OnClickConsumableUp();
+    void OnClickConsumableDown();
+    void ShowDownArrow();
+    void HideDownArrow();
 
+    // What the window holds, for the display and for tests.
     std::vector<Ref<BuildButton>> _slotButtons;
-    Ref<BuildButton> _consumableSlotButton;
+    const std::vector<Ref<AvailableTrapButton>>& TrapButtons() const { return _trapButtons; }
+    const std::vector<Ref<AvailableTrapButton>>& ConsumableButtons() const { return _consumableButtons; }
+    TrapType CurrentTrapType() const { return _currentTrapType; }
+    int ConsumableCursor() const { return _consumableCursor; }
+    const std::string& PreviewName() const { return _previewName; }
+    bool WillOpenUpgradeWindow() const { return _openUpgradeWindow; }
+    Object* DownArrow() const { return _downArrow.Get(); }
 
 protected:
     void OnInitialize(bool isFirstTime) override;
     void OnShowStarted() override;
+    void OnShowFinished() override;
     void OnHideStarted() override;
     void OnHideFinished() override;
 
 private:
+    void MakeTrapGrid();
+    void MakeConsumableColumn();
     void MakeSlotRow();
+    AvailableTrapButton* MakeGridButton(Object& parent, Vector2 place, float scale);
+    void RefreshLevels();
+    void EquipConsumableAtCursor();
+    void MoveConsumableCursor(int step);
+    void UpdateDownArrow();
+    void fadeIn(float duration);
+    void fadeOut(float duration);
+    void SetDownArrowAlpha(float alpha);
 
+    Routine Coroutine_ChangePreview();
+    Routine Coroutine_MoveTransformTo();
+    Routine Coroutine_ShowButton(Ref<Object> button);
+    Routine Coroutine_Shake(float duration, float size);
+
+    Ref<GameUIManager> _uiManager;
+    const Template* _trapButtonPrefab = nullptr;
+    Ref<Object> _trapParentTransform;
+    std::vector<Ref<AvailableTrapButton>> _trapButtons;
     const Template* _slotButtonPrefab = nullptr;
     const Template* _slotDummyPrefab = nullptr;
     Ref<Object> _slotButtonGroup;
+    Ref<Object> _consumableParentTransform;
+    std::vector<Ref<AvailableTrapButton>> _consumableButtons;
+    float _consumableParentTransformInitialHeight = 0.0f;
+
+    Ref<Sprite> _trapDescIconSprite;
+    Ref<TextMesh> _trapDescTitleText;
+    Ref<TextMesh> _trapDescLevelText;
+    Ref<TextMesh> _trapDescDescText;
+    Ref<TextMesh> _trapDescPriceText;
+    Ref<Sprite> _trapPreviewCoverSprite;
+    Ref<Animator> _trapPreviewAnimator;
+    Ref<Object> _equipButton;
+    Ref<UpgradeWindow> _upgradeWindow;
+    bool _openUpgradeWindow = false;
+    Ref<ScrollArea> _trapScrollArea;
+    Ref<Object> _downArrow;
+    Ref<Object> _openTrapMasteryButton;
+
+    std::string _previewName;
+    TrapType _currentTrapType = TrapType::Count;
+    int _consumableCursor = 0;
+    float _fadeTimer = 0.0f;
+    float _fadeDuration = 0.0f;
+    float _fadeStep = 0.0f;
+    bool _isFadingIn = true;
 };
 
 } // namespace kestrune

@@ -281,6 +281,10 @@ void AvailableTrapButton::SetLevel(int level) {
     }
 }
 
+void AvailableTrapButton::SetLoadOutMenu(LoadOutMenu* menu) {
+    _loadOutMenu = menu;
+}
+
 void AvailableTrapButton::SetHighlight(bool state) {
     if (_highlightSprite)
         _highlightSprite->Owner().SetActive(state);

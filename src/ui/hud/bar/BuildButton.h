@@ -88,6 +88,7 @@ public:
 
     void SetLevel(int level);
     void SetHighlight(bool state);
+    void SetLoadOutMenu(LoadOutMenu* menu);
     void OnClick() override;
     void OnToggleHover(Hoverable& item) override;
 

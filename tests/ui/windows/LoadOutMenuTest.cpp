@@ -1,0 +1,185 @@
+#include "battle/BattleScene.h"
+
+#include "engine/data/Enum.h"
+#include "engine/sound/Sound.h"
+#include "ui/hud/bar/BuildButton.h"
+#include "ui/windows/LoadOutMenu.h"
+#include "ui/windows/LoadOutWidget.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace kestrune {
+namespace {
+
+// The test room, whose deck has empty slots, so that the window opens by itself half a second after the
+// start.
+class LoadOut : public BattleScene {
+protected:
+    static constexpr int ExpStep = 10;
+    static constexpr std::string_view OneWave =
+        R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})";
+
+    void Open(int size, std::vector<TrapType> deck, int level = 1) {
+        int exp = 0;
+        while (DataManager::CalcCurrentLevel(exp) < level)
+            exp += ExpStep;
+        UserProfile::GameProfile()->SetEXP(exp);
+        UserProfile::StageProfile()->SetDeckSize(size);
+        UserProfile::StageProfile()->NormalDeck = std::move(deck);
+        OpenStage(Room, OneWave);
+        ASSERT_NE(hud, nullptr);
+        menu = hud->_loadOutMenu.Get();
+        StepFor(1.2f);
+        ASSERT_TRUE(menu->IsWindowVisible());
+    }
+
+    std::vector<TrapType> SlotKinds() const {
+        std::vector<TrapType> kinds;
+        for (const Ref<BuildButton>& slot : menu->_slotButtons)
+            kinds.push_back(slot->Type());
+        return kinds;
+    }
+    std::vector<TrapType> DeckKinds() const {
+        std::vector<TrapType> kinds;
+        for (const Ref<BuildButton>& button : hud->AvailableTrapButtons())
+            kinds.push_back(button->Type());
+        return kinds;
+    }
+    AvailableTrapButton& Cell(TrapType type) const {
+        for (const Ref<AvailableTrapButton>& button : menu->TrapButtons()) {
+            if (button->Owner().Name() == fmt::format("LoadOutTrap_{}", EnumName(type)))
+                return *button;
+        }
+        throw std::runtime_error("no such cell");
+    }
+    float ShutterY() const { return menu->Owner().Find("Panel/Preview/Shutter")->LocalPosition().y; }
+
+    LoadOutMenu* menu = nullptr;
+};
+
+TEST_F(LoadOut, BuildsTheGridInItsOrderWithLockedKindsBlockedAndTheSlotsOfTheDeck) {
+    // A fresh player is at level 1, which unlocks only the dart and the spike; the bolt comes at level 4.
+    Open(5, {TrapType::Bolt, TrapType::Dart});
+    const auto& cells = menu->TrapButtons();
+    ASSERT_EQ(cells.size(), 18u);
+    EXPECT_EQ(cells[0]->Type(), TrapType::Dart);
+    EXPECT_EQ(cells[8]->Type(), TrapType::Spike);
+    EXPECT_EQ(cells[2]->Type(), TrapType::Count);
+    // Five slots and four locked places; the locked bolt shows as an empty slot.
+    EXPECT_EQ(SlotKinds(), (std::vector{TrapType::Count, TrapType::Dart, TrapType::Count, TrapType::Count,
+                                        TrapType::Count}));
+    EXPECT_EQ(menu->_slotButtons[4]->Owner().Name(), "BuildButton_5");
+    // The window describes the first cell and plays its preview.
+    EXPECT_EQ(menu->CurrentTrapType(), TrapType::Dart);
+    EXPECT_EQ(menu->PreviewName(), "Dart");
+    EXPECT_FALSE(menu->DownArrow()->IsActiveSelf());
+}
+
+TEST_F(LoadOut, AClickTakesAnEquippedTrapOutAndPutsItBackIntoTheFirstEmptySlotWithAPopIn) {
+    Open(3, {TrapType::Dart});
+    menu->OnClickTrapButton(TrapType::Spike);
+    menu->OnClickTrapButton(TrapType::Dart);
+    EXPECT_EQ(SlotKinds(), (std::vector{TrapType::Count, TrapType::Spike, TrapType::Count}));
+    EXPECT_EQ(DeckKinds(), SlotKinds());
+    EXPECT_FALSE(Cell(TrapType::Dart).Owner().Find("Highlight")->IsActiveSelf());
+    StepFor(0.3f);
+
+    const int smashes = Sound::PlayCount("boulder_smash");
+    menu->OnClickTrapButton(TrapType::Dart);
+    Step();
+    EXPECT_EQ(SlotKinds(), (std::vector{TrapType::Dart, TrapType::Spike, TrapType::Count}));
+    EXPECT_EQ(DeckKinds(), SlotKinds());
+    EXPECT_TRUE(Cell(TrapType::Dart).Owner().Find("Highlight")->IsActiveSelf());
+    // The slot that took it pops in from eight times its size.
+    const Object& slot = menu->_slotButtons[0]->Owner();
+    EXPECT_GT(slot.LocalScale().x, 2.0f);
+    StepFor(0.3f);
+    EXPECT_FLOAT_EQ(slot.LocalScale().x, 1.0f);
+    EXPECT_EQ(Sound::PlayCount("boulder_smash"), smashes + 1);
+}
+
+TEST_F(LoadOut, TheConsumableColumnEquipsTheFirstAndMovesOnlyWithinItsEnds) {
+    // Level 7 has the snare, the bomb and the repair kit; the profile holds none.
+    Open(3, {TrapType::Dart}, 7);
+    ASSERT_GE(menu->ConsumableButtons().size(), 2u);
+    EXPECT_EQ(menu->ConsumableCursor(), 0);
+    EXPECT_EQ(hud->_consumableButtons.front()->ConsumableType(), ConsumableTrapType::Snare);
+
+    const int locks = Sound::PlayCount("metal_lock");
+    menu->OnClickConsumableUp();
+    EXPECT_EQ(Sound::PlayCount("metal_lock"), locks);
+    EXPECT_EQ(menu->ConsumableCursor(), 0);
+
+    menu->OnClickConsumableDown();
+    EXPECT_EQ(Sound::PlayCount("metal_lock"), locks + 1);
+    EXPECT_EQ(menu->ConsumableCursor(), 1);
+    EXPECT_EQ(hud->_consumableButtons.front()->ConsumableType(),
+              menu->ConsumableButtons()[1]->ConsumableType());
+    const Object& column = *menu->ConsumableButtons()[0]->Owner().Parent();
+    const float top = column.LocalPosition().y;
+    StepFor(0.4f);
+    EXPECT_NEAR(column.LocalPosition().y - top, LoadOutMenu::DistanceBetweenConsumableButtons, 0.3f);
+
+    for (size_t i = 0; i < menu->ConsumableButtons().size(); ++i)
+        menu->OnClickConsumableDown();
+    const int atBottom = Sound::PlayCount("metal_lock");
+    menu->OnClickConsumableDown();
+    EXPECT_EQ(Sound::PlayCount("metal_lock"), atBottom);
+    EXPECT_EQ(menu->ConsumableCursor(), static_cast<int>(menu->ConsumableButtons().size()) - 1);
+}
+
+TEST_F(LoadOut, TheShutterChangesThePreviewOnlyForANewTrapButAlwaysForAConsumable) {
+    Open(3, {TrapType::Dart});
+    StepFor(0.5f);
+    const float open = ShutterY();
+    EXPECT_NEAR(open, -0.36f, 0.001f);
+
+    menu->OnHoverTrapButton(TrapType::Dart);
+    Step();
+    EXPECT_FLOAT_EQ(ShutterY(), open);
+
+    menu->OnHoverTrapButton(TrapType::Spike);
+    StepFor(0.05f);
+    EXPECT_LT(ShutterY(), open);
+    StepFor(0.5f);
+    EXPECT_EQ(menu->PreviewName(), "Spike");
+    EXPECT_NEAR(ShutterY(), open, 0.001f);
+
+    // A consumable has no clip: the shutter stays closed over the preview.
+    menu->OnHoverTrapButton(ConsumableTrapType::Snare);
+    StepFor(0.5f);
+    EXPECT_EQ(menu->CurrentTrapType(), TrapType::Count);
+    EXPECT_NEAR(ShutterY(), -1.21f, 0.001f);
+}
+
+TEST_F(LoadOut, HidingSavesTheDeckAndBringsTheTabBackWhichTheFirstBuildRefuses) {
+    Open(3, {TrapType::Dart});
+    menu->OnClickTrapButton(TrapType::Spike);
+    menu->OnClickDoneButton();
+    StepFor(0.6f);
+    EXPECT_FALSE(menu->IsWindowVisible());
+    EXPECT_EQ(UserProfile::StageProfile()->Deck(),
+              (std::vector{TrapType::Dart, TrapType::Spike, TrapType::Count}));
+    LoadOutWidget& widget = *hud->_loadOutWidget;
+    EXPECT_TRUE(widget.IsVisible());
+
+    widget.OnClickLoadOutButton();
+    StepFor(0.8f);
+    EXPECT_TRUE(menu->IsWindowVisible());
+    menu->OnClickDoneButton();
+    StepFor(0.6f);
+
+    // The first trap built on the room's floor closes the load-out for the rest of the battle.
+    ASSERT_NE(manager->InstallTrap(1, 4, TrapType::Spike, Direction::Down), nullptr);
+    StepFor(0.3f);
+    EXPECT_FALSE(widget.IsVisible());
+    widget.OnClickLoadOutButton();
+    StepFor(0.8f);
+    EXPECT_FALSE(menu->IsWindowVisible());
+}
+
+} // namespace
+} // namespace kestrune
