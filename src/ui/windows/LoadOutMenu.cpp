@@ -212,8 +212,11 @@ void LoadOutMenu::MakeTrapGrid() {
         const TrapData* const data = DataManager::GetTrapData(type);
         if (!data || data->ParentTrap != TrapType::Count)
             continue;
-        const Vector2 place{static_cast<float>(index % GridColumns) * GridStep + GridOrigin.x,
-                            GridOrigin.y - static_cast<float>(index / GridColumns) * GridStep};
+        // Eight to a row, row by row downwards.
+        const int column = index % GridColumns;
+        const int row = index / GridColumns;
+        const Vector2 place{static_cast<float>(column) * GridStep + GridOrigin.x,
+                            GridOrigin.y - static_cast<float>(row) * GridStep};
         ++index;
         AvailableTrapButton* const button = MakeGridButton(*_trapParentTransform, place, 1.0f);
         if (!button)

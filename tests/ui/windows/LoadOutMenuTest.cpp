@@ -1,5 +1,6 @@
 #include "battle/BattleScene.h"
 
+#include "engine/controls/ScrollArea.h"
 #include "engine/data/Enum.h"
 #include "engine/sound/Sound.h"
 #include "ui/hud/bar/BuildButton.h"
@@ -155,6 +156,23 @@ TEST_F(LoadOut, TheShutterChangesThePreviewOnlyForANewTrapButAlwaysForAConsumabl
     EXPECT_NEAR(ShutterY(), -1.21f, 0.001f);
 }
 
+TEST_F(LoadOut, ScrollingTheGridDownPutsOutTheArrowUntilItIsShownAgain) {
+    Open(3, {TrapType::Dart});
+    menu->ShowDownArrow();
+    StepFor(0.2f);
+    ASSERT_TRUE(menu->DownArrow()->IsActiveSelf());
+    auto& grid = *menu->Owner().Find("Panel/Grid")->Get<ScrollArea>();
+    grid.SetValue(0.5f);
+    Step();
+    EXPECT_FALSE(menu->DownArrow()->IsActiveSelf());
+    grid.SetValue(0.0f);
+    StepFor(0.2f);
+    EXPECT_FALSE(menu->DownArrow()->IsActiveSelf());
+    menu->ShowDownArrow();
+    Step();
+    EXPECT_TRUE(menu->DownArrow()->IsActiveSelf());
+}
+
 TEST_F(LoadOut, HidingSavesTheDeckAndBringsTheTabBackWhichTheFirstBuildRefuses) {
     Open(3, {TrapType::Dart});
     menu->OnClickTrapButton(TrapType::Spike);
@@ -165,6 +183,7 @@ TEST_F(LoadOut, HidingSavesTheDeckAndBringsTheTabBackWhichTheFirstBuildRefuses) 
               (std::vector{TrapType::Dart, TrapType::Spike, TrapType::Count}));
     LoadOutWidget& widget = *hud->_loadOutWidget;
     EXPECT_TRUE(widget.IsVisible());
+    EXPECT_FALSE(widget.IsNewTrapNotifyShown());
 
     widget.OnClickLoadOutButton();
     StepFor(0.8f);
