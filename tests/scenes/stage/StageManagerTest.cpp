@@ -12,6 +12,7 @@
 #include "scenes/stage/LevelUpBox.h"
 #include "scenes/stage/StageButton.h"
 #include "support/TestPlayer.h"
+#include "ui/windows/Tooltip.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,25 @@ TEST_F(StageMapScene, APressDraggedAcrossTheMapFlashesTheStageButChoosesNothing)
     EXPECT_EQ(UserProfile::SelectedStageData, DataManager::GetStageData("FirstBlood"));
     EXPECT_EQ(Profile().LastPlayedStageID, "FirstBlood");
     EXPECT_NE(World::Find("RunePanel"), nullptr);
+}
+
+TEST_F(StageMapScene, TheLevelTooltipOpensOnTheBadgeAndAnyNewPressClosesItByMouseOrFinger) {
+    for (const PointerKind pointer : {PointerKind::Mouse, PointerKind::Finger}) {
+        game.Open("Stage");
+        game.RunFor(1.5f);
+        TestPlayer player(game, pointer);
+        player.Tap(*World::Find("LevelBadge"));
+        game.RunFrames(2);
+        const Tooltip& tooltip = *World::Find("Tooltip")->Get<Tooltip>();
+        ASSERT_TRUE(tooltip.IsVisible());
+        EXPECT_EQ(World::Find("Numbers")->Get<TextMesh>()->Alpha(), 1.0f);
+        EXPECT_EQ(World::Find("Title")->Find("Text")->Get<TextMesh>()->Text(), "Level 1");
+
+        player.Tap({0.5f, 0.3f});
+        game.RunFrames(2);
+        EXPECT_FALSE(World::Find("Tooltip") && World::Find("Tooltip")->Get<Tooltip>()->IsVisible());
+        EXPECT_EQ(World::Find("Numbers")->Get<TextMesh>()->Alpha(), 0.0f);
+    }
 }
 
 // Two stages of the test's own: the first, and one that its clear opens, with a road between them.
