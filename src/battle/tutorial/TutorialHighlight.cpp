@@ -209,6 +209,12 @@ void TutorialHighlight::MakeLine() {
 }
 
 void TutorialHighlight::Update() {
+    if (_isStale) {
+        // Its holes and edges belong to the old shape of the screen.
+        _isStale = false;
+        TutorialManager::RemakeHighlight();
+        return;
+    }
     ParticleSpawnTimer += Time::UnscaledDelta();
     if (ParticleSpawnTimer > ParticleSpawnInterval) {
         ParticleSpawnTimer = 0.0f;

@@ -36,6 +36,8 @@ public:
     void Describe(Fields& fields) override;
     void Start() override;
     void Update() override;
+    // The sheet is made anew for the new shape, in the next update.
+    void OnScreenResize() override { _isStale = true; }
 
     // Takes effect only before the overlay starts.
     void AddHighlight(Rect area);
@@ -83,6 +85,7 @@ private:
     int _leftMargin = HighlightLeftMargin;
     int _bottomMargin = HighlightBottomMargin;
     Ref<Object> _line;
+    bool _isStale = false;
 };
 
 } // namespace kestrune

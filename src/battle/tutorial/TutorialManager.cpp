@@ -201,14 +201,29 @@ void TutorialManager::BuildStep(TutorialType step, Object* parent) {
         _allowBuild = true;
         _allowedTrapType = layout->build;
     }
+    MakeHighlight(step, parent);
+    if (!layout->message.empty())
+        _messageBox = TutorialMessageBox::CreateTutorialMessageBox(
+            layout->message, layout->messageAt.x, layout->messageAt.y, layout->messageWidth, parent);
+}
+
+void TutorialManager::MakeHighlight(TutorialType step, Object* parent) {
+    const StepLayout* const layout = LayoutOf(step);
+    if (!layout || layout->shows != StepShows::Overlay)
+        return;
     const std::vector<Rect> holes = HolesOf(*layout, FirstStageButton.Get());
     const Vector2 lineShift = AnchorShift(*layout);
     const bool hasLine = layout->lineEnd.x != 0.0f || layout->lineEnd.y != 0.0f;
     const Vector2 lineEnd = hasLine ? layout->lineEnd + lineShift : Vector2{};
     _highlight = TutorialHighlight::CreateTutorialHighlight(holes, parent, layout->lineStart, lineEnd, true);
-    if (!layout->message.empty())
-        _messageBox = TutorialMessageBox::CreateTutorialMessageBox(
-            layout->message, layout->messageAt.x, layout->messageAt.y, layout->messageWidth, parent);
+}
+
+void TutorialManager::RemakeHighlight() {
+    if (!_highlight)
+        return;
+    Object* const parent = _highlight->Owner().Parent();
+    _highlight->Owner().Destroy();
+    MakeHighlight(CurrentTutorialIndex, parent);
 }
 
 void TutorialManager::ShowWindowStep(TutorialType step, Object* parent) {

@@ -91,6 +91,8 @@ public:
     static TutorialMessageBox* MessageBox() { return _messageBox.Get(); }
     // True while an overlay is on screen, which then takes the back key for itself.
     static bool HasHighlight();
+    // Makes the current step's overlay anew, after the screen has changed its shape.
+    static void RemakeHighlight();
 
     // The control that the current build step points at: the first stage's button on the stage map, the
     // ring's button of the step's trap in battle.
@@ -98,6 +100,7 @@ public:
 
 private:
     static void BuildStep(TutorialType step, Object* parent);
+    static void MakeHighlight(TutorialType step, Object* parent);
     static void ShowWindowStep(TutorialType step, Object* parent);
     static void DestroyStepObjects();
     static void OnHide(Object* parent);

@@ -72,6 +72,9 @@ TEST_F(Tutorial, OnePressEndsExactlyOneReadingStepAndTheLoadOutStepWaitsForItsTa
 
 TEST_F(Tutorial, TheOverlayBlocksEverythingButItsHolesAndCoversEveryScreenShape) {
     OpenFirstStage();
+    // Only the sheets made here.
+    TutorialManager::SkipTutorial();
+    Step();
     struct Case {
         int width, height;
         int pictureWidth, pictureHeight;
@@ -109,6 +112,25 @@ TEST_F(Tutorial, TheOverlayBlocksEverythingButItsHolesAndCoversEveryScreenShape)
         sheet->Owner().Destroy();
         Step();
     }
+}
+
+TEST_F(Tutorial, TheStepsSheetIsMadeAnewForANewScreenShapeWithItsHoleAtTheEdge) {
+    OpenFirstStage();
+    player.Tap(At({240, 135}));
+    player.Tap(At({240, 135}));
+    player.Tap(At({240, 135}));
+    player.Tap(At({240, 135}));
+    Step();
+    ASSERT_EQ(Current(), TutorialType::Life);
+    Screen::Get().Resize(1920, 540);
+    Step(2);
+    const TutorialHighlight* const sheet = TutorialManager::Highlight();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->PictureWidth(), 960);
+    // The lives' hole has moved with the right edge, by half of the 480 pixels gained.
+    ASSERT_EQ(sheet->Highlights().size(), 1U);
+    EXPECT_EQ(sheet->Highlights().front().x, 382.0f + 240.0f + (960.0f - 480.0f) / 2.0f);
+    EXPECT_EQ(World::FindAll<TutorialHighlight>().size(), 1U);
 }
 
 TEST_F(Tutorial, EscapeAsksWhetherToSkipAndOnlyYesSkipsToTheStartSaved) {
