@@ -618,14 +618,14 @@ void LoadOutMenu::OnHideStarted() {
         _uiManager->SaveDeck();
     if (!_openUpgradeWindow && _uiManager && _uiManager->_loadOutWidget)
         _uiManager->_loadOutWidget->Show(false);
-    if (_uiManager && _uiManager->_startButton)
+    // Once the battle runs, the next-wave button stands where the start button was.
+    if (_uiManager && _uiManager->_startButton && !_uiManager->IsGameStarted())
         _uiManager->_startButton->SetActive(true);
     TutorialManager::HideTutorial(TutorialType::CloseLoadOut_Trap);
 }
 
 void LoadOutMenu::OnHideFinished() {
-    if (TutorialManager::CurrentTutorialIndex == TutorialType::BuildTrap1)
-        TutorialManager::ShowTutorial(TutorialType::BuildTrap1, Owner().Parent());
+    TutorialManager::ShowTutorial(TutorialType::BuildTrap1, Owner().Parent());
     if (_openUpgradeWindow && _upgradeWindow)
         _upgradeWindow->Show();
 }

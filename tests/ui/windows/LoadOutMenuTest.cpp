@@ -173,6 +173,14 @@ TEST_F(LoadOut, ScrollingTheGridDownPutsOutTheArrowUntilItIsShownAgain) {
     EXPECT_TRUE(menu->DownArrow()->IsActiveSelf());
 }
 
+TEST_F(LoadOut, ClosedAfterTheStartItLeavesTheStartButtonAway) {
+    Open(3, {TrapType::Dart});
+    hud->OnClickStartButton();
+    menu->OnClickDoneButton();
+    StepFor(0.6f);
+    EXPECT_FALSE(hud->_startButton->IsActiveSelf());
+}
+
 TEST_F(LoadOut, HidingSavesTheDeckAndBringsTheTabBackWhichTheFirstBuildRefuses) {
     Open(3, {TrapType::Dart});
     menu->OnClickTrapButton(TrapType::Spike);
