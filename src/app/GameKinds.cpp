@@ -48,6 +48,7 @@
 #include "map/tiles/Tile_Portal.h"
 #include "map/tiles/Tile_SpikedWall.h"
 #include "scenes/cloud/CloudImport.h"
+#include "scenes/reset/ProgressReset.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/stage/ExperienceBar.h"
 #include "scenes/stage/Gembox.h"
@@ -213,6 +214,7 @@ void AddSceneKinds(ComponentKinds& kinds) {
     kinds.Add<CloudImport>("CloudImport");
     kinds.Add<DifficultyManager>("DifficultyManager");
     kinds.Add<MapPreview>("MapPreview");
+    kinds.Add<ProgressReset>("ProgressReset");
     kinds.Add<SplashScene>("SplashScene");
     kinds.Add<StageManager>("StageManager");
     kinds.Add<StageMapCamera>("StageMapCamera");
