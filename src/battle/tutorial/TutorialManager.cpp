@@ -32,9 +32,11 @@ enum class StepShows { Nothing, Overlay, Window };
 struct StepLayout {
     StepShows shows = StepShows::Overlay;
     std::vector<Rect> holes;
-    // Holes and the line's end move with the right or the top edge of a screen wider or taller than the base.
+    // Holes and the line's end move with the right, top or bottom edge of a screen wider or taller than the
+    // base, as the controls they show do.
     bool anchorRight = false;
     bool anchorTop = false;
+    bool anchorBottom = false;
     // A square hole of this side centred on `FirstStageButton`, when above 0.
     float buttonHole = 0.0f;
     Vector2 lineStart;
@@ -51,6 +53,7 @@ struct StepLayout {
         fields.Add("holes", holes);
         fields.Add("anchorRight", anchorRight);
         fields.Add("anchorTop", anchorTop);
+        fields.Add("anchorBottom", anchorBottom);
         fields.Add("buttonHole", buttonHole);
         fields.Add("lineStart", lineStart);
         fields.Add("lineEnd", lineEnd);
@@ -102,9 +105,11 @@ void SaveProgress(TutorialType step) {
 
 // The pixel the anchor offsets move a step's areas by, truncated to whole pixels.
 Vector2 AnchorShift(const StepLayout& layout) {
-    const Vector2 offset = UIAnchor::CalcOffset(
-        layout.anchorRight ? UIHorizontalAnchorType::Right : UIHorizontalAnchorType::None,
-        layout.anchorTop ? UIVerticalAnchorType::Top : UIVerticalAnchorType::None);
+    const Vector2 offset = UIAnchor::CalcOffset(layout.anchorRight ? UIHorizontalAnchorType::Right
+                                                                   : UIHorizontalAnchorType::None,
+                                                layout.anchorTop      ? UIVerticalAnchorType::Top
+                                                : layout.anchorBottom ? UIVerticalAnchorType::Bottom
+                                                                      : UIVerticalAnchorType::None);
     return {std::trunc(offset.x), std::trunc(offset.y)};
 }
 
