@@ -157,9 +157,7 @@ bool StageManager::IsVisibleAtStart(const StageData& data) {
     if (!PassesRequirements(data))
         return false;
     if (data.UniqueID == FirstStageID) {
-        if (TutorialManager::CurrentTutorialIndex == TutorialType::Count)
-            TutorialManager::RefreshTutorialCursor();
-        return TutorialManager::CurrentTutorialIndex != TutorialType::None;
+        return TutorialManager::TutorialCursor() != TutorialType::None;
     }
     return true;
 }
@@ -173,9 +171,7 @@ bool StageManager::IsRevealable(const StageData& data) {
     // one is placed by a start that places everything.
     if (data.UniqueID != FirstStageID)
         return false;
-    if (TutorialManager::CurrentTutorialIndex == TutorialType::Count)
-        TutorialManager::RefreshTutorialCursor();
-    return TutorialManager::CurrentTutorialIndex == TutorialType::PickFirstBlood;
+    return TutorialManager::TutorialCursor() == TutorialType::PickFirstBlood;
 }
 
 StageButton& StageManager::MakeButton(const StageData& data) {

@@ -52,10 +52,8 @@ void StageManager::OnClickStageButton(const StageData& data) {
     if (_titleText)
         _titleText->SetText(TextManager::GetLocalizedText(data.Name));
 
-    if (TutorialManager::CurrentTutorialIndex == TutorialType::Count)
-        TutorialManager::RefreshTutorialCursor();
-    const bool wasPickingFirstStage = TutorialManager::CurrentTutorialIndex == TutorialType::PickFirstBlood;
-    TutorialManager::HideTutorial(TutorialType::PickFirstBlood);
+    // Asked on every stage: it acts only while the tutorial waits for its first stage, and saves that step.
+    const bool wasPickingFirstStage = TutorialManager::HideTutorial(TutorialType::PickFirstBlood);
     if (data.UniqueID == FirstStageID && wasPickingFirstStage) {
         LoadingDoor::Transition(BattleScene);
         return;
