@@ -5,6 +5,7 @@
 #include "core/data/DataManager.h"
 #include "core/profile/UserProfile.h"
 #include "engine/controls/HitBox.h"
+#include "engine/scene/Template.h"
 #include "engine/sound/Sound.h"
 #include "engine/text/TextMesh.h"
 #include "game/TestGame.h"
@@ -51,6 +52,31 @@ TEST(StageButton, ShowsHowHardItsBestClearWasAndTheGemsItWon) {
         EXPECT_EQ(StageButton::BodySpriteName(record, c.isMainLevel), c.body);
         EXPECT_EQ(StageButton::FloorSpriteName(record), c.floor);
     }
+}
+
+TEST(StageButton, AHiddenTitleTurnsAroundFromWhereItsFadeInHadGot) {
+    TestGame game;
+    DataManager::Init();
+    UserProfile::Init();
+    StageButton& button = *Template::Load("Prefab/UI/Stage/StageButton").Instantiate().Get<StageButton>();
+    button.Init(*DataManager::GetStageData("FirstBlood"), nullptr);
+    const TextMesh& title = *button.Owner().Find("Title")->Get<TextMesh>();
+    const TextMesh& shadow = *button.Owner().Find("Title/Shadow")->Get<TextMesh>();
+    EXPECT_EQ(title.Text(), "First Blood");
+    EXPECT_EQ(title.Alpha(), 0.0f);
+
+    button.ShowTitle();
+    game.RunFor(0.5f);
+    const float halfway = title.Alpha();
+    EXPECT_GT(halfway, 0.5f);
+    EXPECT_LT(halfway, 1.0f);
+    button.HideTitle();
+    game.RunFor(0.1f);
+    EXPECT_LT(title.Alpha(), halfway);
+    EXPECT_GT(title.Alpha(), 0.0f);
+    game.RunFor(1.0f);
+    EXPECT_EQ(title.Alpha(), 0.0f);
+    EXPECT_EQ(shadow.Alpha(), 0.0f);
 }
 
 class StageVisibility : public ::testing::Test {
