@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/sound/Sound.h"
 #include "engine/text/TextMesh.h"
+#include "ui/Tweens.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/windows/MessageBox.h"
 
@@ -191,21 +192,11 @@ Routine PauseMenu::Coroutine_HidePauseMenu() {
 }
 
 Routine PauseMenu::Coroutine_FadeTo(Ref<Sprite> sprite, float alpha, float duration) {
-    const float from = sprite->Alpha();
-    for (float t = 0.0f; t < duration; t += Time::UnscaledDelta()) {
-        sprite->SetAlpha(from + (alpha - from) * EaseOut(t / duration));
-        co_await NextFrame();
-    }
-    sprite->SetAlpha(alpha);
+    return Tweens::FadeTo(std::move(sprite), alpha, duration);
 }
 
 Routine PauseMenu::Coroutine_TextMeshFadeTo(Ref<TextMesh> text, float alpha, float duration) {
-    const float from = text->Alpha();
-    for (float t = 0.0f; t < duration; t += Time::UnscaledDelta()) {
-        text->SetAlpha(from + (alpha - from) * EaseOut(t / duration));
-        co_await NextFrame();
-    }
-    text->SetAlpha(alpha);
+    return Tweens::FadeTo(std::move(text), alpha, duration);
 }
 
 } // namespace kestrune

@@ -18,6 +18,7 @@
 #include "engine/scene/Time.h"
 #include "map/Field.h"
 #include "map/tiles/Tile.h"
+#include "ui/Tweens.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/bar/BuildButton.h"
 #include "ui/hud/rings/BuildRules.h"
@@ -458,16 +459,8 @@ void BuildMenu::OnButtonClick(int index) {
 }
 
 Routine BuildMenu::Coroutine_ScaleTo(Ref<Object> target, float scale, float duration) {
-    if (!target)
-        co_return;
-    const float start = target->LocalScale().x;
-    for (float t = 0.0f; t < duration; t += Time::UnscaledDelta()) {
-        target->SetLocalScale(Lerp(start, scale, EaseOut(t / duration)));
-        co_await NextFrame();
-        if (!target)
-            co_return;
-    }
-    target->SetLocalScale(scale);
+    auto scaling = Tweens::ScaleTo(std::move(target), scale, duration);
+    co_await std::move(scaling);
     PointTutorialAtButton();
 }
 
@@ -489,16 +482,7 @@ void BuildMenu::PointTutorialAtButton() const {
 }
 
 Routine BuildMenu::Coroutine_FadeTo(Ref<Sprite> sprite, float alpha, float duration) {
-    if (!sprite)
-        co_return;
-    const float start = sprite->Alpha();
-    for (float t = 0.0f; t < duration; t += Time::UnscaledDelta()) {
-        sprite->SetAlpha(Lerp(start, alpha, EaseOut(t / duration)));
-        co_await NextFrame();
-        if (!sprite)
-            co_return;
-    }
-    sprite->SetAlpha(alpha);
+    return Tweens::FadeTo(std::move(sprite), alpha, duration);
 }
 
 Routine BuildMenu::Coroutine_ShowMenu(Ref<Object> target) {

@@ -13,6 +13,7 @@
 #include "engine/scene/Time.h"
 #include "engine/text/TextMesh.h"
 #include "map/tiles/Tile.h"
+#include "ui/Tweens.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/bar/TopPanel.h"
 #include "ui/hud/rings/RingPlacement.h"
@@ -293,55 +294,19 @@ void TrapMenu::UpdatePosition() {
 }
 
 Routine TrapMenu::Coroutine_ScaleTo(Ref<Object> target, float scale, float duration) {
-    if (!target)
-        co_return;
-    const float start = target->LocalScale().x;
-    for (float t = 0.0f; t < duration; t += Time::UnscaledDelta()) {
-        target->SetLocalScale(Lerp(start, scale, EaseOut(t / duration)));
-        co_await NextFrame();
-        if (!target)
-            co_return;
-    }
-    target->SetLocalScale(scale);
+    return Tweens::ScaleTo(std::move(target), scale, duration);
 }
 
 Routine TrapMenu::Coroutine_ScaleYTo(Ref<Object> target, float scale, float duration) {
-    if (!target)
-        co_return;
-    const float start = target->LocalScale().y;
-    for (float t = 0.0f; t < duration; t += Time::UnscaledDelta()) {
-        target->SetLocalScale({target->LocalScale().x, Lerp(start, scale, EaseOut(t / duration))});
-        co_await NextFrame();
-        if (!target)
-            co_return;
-    }
-    target->SetLocalScale({target->LocalScale().x, scale});
+    return Tweens::ScaleYTo(std::move(target), scale, duration);
 }
 
 Routine TrapMenu::Coroutine_FadeTo(Ref<Sprite> sprite, float alpha, float duration) {
-    if (!sprite)
-        co_return;
-    const float start = sprite->Alpha();
-    for (float t = 0.0f; t < duration; t += Time::UnscaledDelta()) {
-        sprite->SetAlpha(Lerp(start, alpha, EaseOut(t / duration)));
-        co_await NextFrame();
-        if (!sprite)
-            co_return;
-    }
-    sprite->SetAlpha(alpha);
+    return Tweens::FadeTo(std::move(sprite), alpha, duration);
 }
 
 Routine TrapMenu::Coroutine_TextMeshFadeTo(Ref<TextMesh> text, float alpha, float duration) {
-    if (!text)
-        co_return;
-    const float start = text->Alpha();
-    for (float t = 0.0f; t < duration; t += Time::UnscaledDelta()) {
-        text->SetAlpha(Lerp(start, alpha, EaseOut(t / duration)));
-        co_await NextFrame();
-        if (!text)
-            co_return;
-    }
-    text->SetAlpha(alpha);
+    return Tweens::FadeTo(std::move(text), alpha, duration);
 }
 
 Routine TrapMenu::Coroutine_HideAll() {
