@@ -42,22 +42,22 @@ void SetTextAlpha(TextMesh& text, float alpha) {
 
 Routine ScaleTo(Ref<Object> target, float scale, float duration) {
     const float from = target ? target->LocalScale().x : scale;
-    return Ease(std::move(target), from, scale, duration, &SetScale);
+    return Ease(target, from, scale, duration, &SetScale);
 }
 
 Routine ScaleYTo(Ref<Object> target, float scale, float duration) {
     const float from = target ? target->LocalScale().y : scale;
-    return Ease(std::move(target), from, scale, duration, &SetScaleY);
+    return Ease(target, from, scale, duration, &SetScaleY);
 }
 
 Routine FadeTo(Ref<Sprite> sprite, float alpha, float duration) {
     const float from = sprite ? sprite->Alpha() : alpha;
-    return Ease(std::move(sprite), from, alpha, duration, &SetSpriteAlpha);
+    return Ease(sprite, from, alpha, duration, &SetSpriteAlpha);
 }
 
 Routine FadeTo(Ref<TextMesh> text, float alpha, float duration) {
     const float from = text ? text->Alpha() : alpha;
-    return Ease(std::move(text), from, alpha, duration, &SetTextAlpha);
+    return Ease(text, from, alpha, duration, &SetTextAlpha);
 }
 
 } // namespace kestrune::Tweens

@@ -192,11 +192,11 @@ Routine PauseMenu::Coroutine_HidePauseMenu() {
 }
 
 Routine PauseMenu::Coroutine_FadeTo(Ref<Sprite> sprite, float alpha, float duration) {
-    return Tweens::FadeTo(std::move(sprite), alpha, duration);
+    return Tweens::FadeTo(sprite, alpha, duration);
 }
 
 Routine PauseMenu::Coroutine_TextMeshFadeTo(Ref<TextMesh> text, float alpha, float duration) {
-    return Tweens::FadeTo(std::move(text), alpha, duration);
+    return Tweens::FadeTo(text, alpha, duration);
 }
 
 } // namespace kestrune

@@ -459,7 +459,7 @@ void BuildMenu::OnButtonClick(int index) {
 }
 
 Routine BuildMenu::Coroutine_ScaleTo(Ref<Object> target, float scale, float duration) {
-    auto scaling = Tweens::ScaleTo(std::move(target), scale, duration);
+    auto scaling = Tweens::ScaleTo(target, scale, duration);
     co_await std::move(scaling);
     PointTutorialAtButton();
 }
@@ -482,7 +482,7 @@ void BuildMenu::PointTutorialAtButton() const {
 }
 
 Routine BuildMenu::Coroutine_FadeTo(Ref<Sprite> sprite, float alpha, float duration) {
-    return Tweens::FadeTo(std::move(sprite), alpha, duration);
+    return Tweens::FadeTo(sprite, alpha, duration);
 }
 
 Routine BuildMenu::Coroutine_ShowMenu(Ref<Object> target) {

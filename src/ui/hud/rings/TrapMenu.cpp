@@ -294,19 +294,19 @@ void TrapMenu::UpdatePosition() {
 }
 
 Routine TrapMenu::Coroutine_ScaleTo(Ref<Object> target, float scale, float duration) {
-    return Tweens::ScaleTo(std::move(target), scale, duration);
+    return Tweens::ScaleTo(target, scale, duration);
 }
 
 Routine TrapMenu::Coroutine_ScaleYTo(Ref<Object> target, float scale, float duration) {
-    return Tweens::ScaleYTo(std::move(target), scale, duration);
+    return Tweens::ScaleYTo(target, scale, duration);
 }
 
 Routine TrapMenu::Coroutine_FadeTo(Ref<Sprite> sprite, float alpha, float duration) {
-    return Tweens::FadeTo(std::move(sprite), alpha, duration);
+    return Tweens::FadeTo(sprite, alpha, duration);
 }
 
 Routine TrapMenu::Coroutine_TextMeshFadeTo(Ref<TextMesh> text, float alpha, float duration) {
-    return Tweens::FadeTo(std::move(text), alpha, duration);
+    return Tweens::FadeTo(text, alpha, duration);
 }
 
 Routine TrapMenu::Coroutine_HideAll() {
