@@ -275,6 +275,11 @@ private:
     void ExplainTile(const Tile& tile);
     // The tutorial being watched allows building only its own kind.
     bool IsTrapClickRefused(TrapType type) const;
+    // True when the click only edited the deck of the open load-out.
+    bool EditsDeck(TrapType type);
+    // The checks that both roads of a build button share: the tutorial's gate, the record, a group entry and
+    // the gold. Answers the record when the click goes on to a build.
+    const TrapData* TakeTrapClick(TrapType type);
     void OpenSubBuildMenus(TrapType type);
     void UpgradeTrap(Trap& trap, int tier);
     void SellTrap(Trap& trap);

@@ -232,11 +232,35 @@ void GameUIManager::OpenSubBuildMenus(TrapType type) {
     }
 }
 
-void GameUIManager::OnClickBuildButton(TrapType type, Tile* tile) {
-    if (_loadOutMenu && _loadOutMenu->IsWindowVisible()) {
-        RemoveTrapFromDeck(type);
-        return;
+bool GameUIManager::EditsDeck(TrapType type) {
+    // While the load-out is open, a click on a slot takes its trap out of the deck.
+    if (!_loadOutMenu || !_loadOutMenu->IsWindowVisible())
+        return false;
+    RemoveTrapFromDeck(type);
+    return true;
+}
+
+const TrapData* GameUIManager::TakeTrapClick(TrapType type) {
+    if (IsTrapClickRefused(type))
+        return nullptr;
+    const TrapData* const data = DataManager::GetTrapData(type);
+    if (!data)
+        return nullptr;
+    // An entry that only groups other kinds opens their row.
+    if (data->Price < 0) {
+        OpenSubBuildMenus(type);
+        return nullptr;
     }
+    if (_gold < DataManager::GetTrapPrice(type)) {
+        ShowMessage(TextManager::GetLocalizedText("@UI_NotEnoughGold"), Red, MessageType::Warning);
+        return nullptr;
+    }
+    return data;
+}
+
+void GameUIManager::OnClickBuildButton(TrapType type, Tile* tile) {
+    if (EditsDeck(type))
+        return;
     // Only the sub ring's buttons come without a tile: they start the continuous selection of their kind.
     if (!tile) {
         OnClickBuildButton(type);
@@ -245,19 +269,9 @@ void GameUIManager::OnClickBuildButton(TrapType type, Tile* tile) {
     // A ring that is closing takes no more choices.
     if (_buildMenu && _buildMenu->IsHiding())
         return;
-    if (IsTrapClickRefused(type))
-        return;
-    const TrapData* const data = DataManager::GetTrapData(type);
+    const TrapData* const data = TakeTrapClick(type);
     if (!data)
         return;
-    if (data->Price < 0) {
-        OpenSubBuildMenus(type);
-        return;
-    }
-    if (_gold < DataManager::GetTrapPrice(type)) {
-        ShowMessage(TextManager::GetLocalizedText("@UI_NotEnoughGold"), Red, MessageType::Warning);
-        return;
-    }
     _selectedTrap = data;
     _selectedTrapType = type;
     if (data->UseDirection) {
@@ -290,23 +304,11 @@ void GameUIManager::OnClickBuildButton(TrapType type, Tile* tile) {
 }
 
 void GameUIManager::OnClickBuildButton(TrapType type) {
-    if (_loadOutMenu && _loadOutMenu->IsWindowVisible()) {
-        RemoveTrapFromDeck(type);
+    if (EditsDeck(type))
         return;
-    }
-    if (IsTrapClickRefused(type))
-        return;
-    const TrapData* const data = DataManager::GetTrapData(type);
+    const TrapData* const data = TakeTrapClick(type);
     if (!data)
         return;
-    if (data->Price < 0) {
-        OpenSubBuildMenus(type);
-        return;
-    }
-    if (_gold < DataManager::GetTrapPrice(type)) {
-        ShowMessage(TextManager::GetLocalizedText("@UI_NotEnoughGold"), Red, MessageType::Warning);
-        return;
-    }
     _selectedTrap = data;
     _selectedTrapType = type;
     if (_trapPreview)
