@@ -21,3 +21,13 @@ fails 'scene Showcase\npress CoveredButton' 'would take the press'
 fails 'scene Faulty\nwait 1' 'the game logged an error'
 fails 'battle @nowhere' 'Level/level_nowhere.json: the asset is missing'
 fails 'battle @lanes\nbuff 1 1 Frost 1' 'no unit stands on that tile'
+fails 'restart' 'restart needs a script that is a file'
+
+# A restart goes on after its own line, in a program that starts again from the splash.
+script=$(mktemp)
+trap 'rm -f "$script"' EXIT
+printf 'wait 1\nrestart\nexpect time > 0.5\n' >"$script"
+if output=$("$playtest" "$script" 2>&1) || [[ $output != *":3: expect time > 0.5: time is 0.0"* ]]; then
+    echo "FAILED: a restart should start the game again, but said: $output" >&2
+    exit 1
+fi

@@ -121,6 +121,11 @@ void Player::Resize(int width, int height) {
     RunFrame();
 }
 
+void Player::Quit() {
+    _engine.Send({.kind = platform::EventKind::Quit});
+    RunFrame();
+}
+
 Vector2 Player::RandomPoint() {
     const float x = _random.Range(0.0f, ScreenSize().x - 1.0f);
     return {x, _random.Range(0.0f, ScreenSize().y - 1.0f)};

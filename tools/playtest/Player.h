@@ -32,6 +32,8 @@ public:
     void Key(KeyCode key);
     void Focus(bool hasFocus);
     void Resize(int width, int height);
+    // What the window's close button sends; the game ends after this frame.
+    void Quit();
 
     // Random gestures, from a sequence of their own.
     void Monkey(float seconds);

@@ -35,13 +35,16 @@ struct Condition {
 
 } // namespace
 
-void Script::RunFile(const std::string& path) {
+void Script::RunFile(const std::string& path, int lastDone) {
     const std::optional<std::string> text = platform::Files::Read(path);
     if (!text)
         throw Failure(path + ": the script cannot be read");
     std::istringstream lines(*text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
+        if (number <= lastDone)
+            continue;
+        _line = number;
         try {
             if (Command command(line); !command.IsAtEnd())
                 Run(command);
@@ -61,7 +64,7 @@ void Script::Run(Command& command) {
         {"state", &Script::PrintState}, {"shot", &Script::Shot},         {"battle", &Script::OpenBattle},
         {"build", &Script::Build},      {"start", &Script::StartBattle}, {"spawn", &Script::Spawn},
         {"buff", &Script::AddBuff},     {"tile", &Script::TapTile},      {"deck", &Script::Deck},
-        {"mastery", &Script::Mastery},  {"seen", &Script::Seen},
+        {"mastery", &Script::Mastery},  {"seen", &Script::Seen},         {"restart", &Script::Restart},
     };
     const auto* verb = verbs.Find(command.Word());
     if (!verb)
@@ -201,6 +204,12 @@ void Script::Mastery(Command& command) {
 
 void Script::Seen(Command&) {
     Battle::Seen(_player);
+}
+
+void Script::Restart(Command& command) {
+    if (!command.IsAtEnd())
+        throw Failure("too many arguments");
+    _restart(_line);
 }
 
 } // namespace kestrune::playtest

@@ -11,12 +11,13 @@ namespace kestrune::playtest {
 // Carries out a script's commands on the running game. docs/PLAYTEST.md lists them.
 class Script {
 public:
-    // `takeShot` writes a picture of the screen to the file it is given.
-    Script(Player& player, std::function<void(const std::string&)> takeShot)
-        : _player(player), _takeShot(std::move(takeShot)) {}
+    // `takeShot` writes a picture of the screen to the file it is given; `restart` ends the game and starts
+    // it again, and goes on with the line after the one it is given.
+    Script(Player& player, std::function<void(const std::string&)> takeShot, std::function<void(int)> restart)
+        : _player(player), _takeShot(std::move(takeShot)), _restart(std::move(restart)) {}
 
-    // Throws a Failure that names the file and the line.
-    void RunFile(const std::string& path);
+    // Runs the lines after `lastDone`. Throws a Failure that names the file and the line.
+    void RunFile(const std::string& path, int lastDone = 0);
 
 private:
     void Run(Command& command);
@@ -47,9 +48,12 @@ private:
     void Deck(Command& command);
     void Mastery(Command& command);
     void Seen(Command& command);
+    void Restart(Command& command);
 
     Player& _player;
     std::function<void(const std::string&)> _takeShot;
+    std::function<void(int)> _restart;
+    int _line = 0;
 };
 
 } // namespace kestrune::playtest

@@ -15,6 +15,13 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
 namespace kestrune::playtest {
 namespace {
 
@@ -26,6 +33,25 @@ struct Options {
     std::string size = "1280x720";
     std::string out = ".";
     bool touch = false;
+    // A restarted run goes on after this line of its script.
+    int lastDone = 0;
+    // The fresh data folder of the run that restarted, which this one deletes at its end.
+    bool ownsData = false;
+};
+
+// Deletes a data folder that an earlier run of the same script made fresh.
+class InheritedFolder {
+public:
+    explicit InheritedFolder(std::string path) : _path(std::move(path)) {}
+    InheritedFolder(const InheritedFolder&) = delete;
+    InheritedFolder& operator=(const InheritedFolder&) = delete;
+    ~InheritedFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+
+private:
+    std::string _path;
 };
 
 EngineSettings SettingsFor(const Options& options, const platform::TemporaryFolder& freshData) {
@@ -43,8 +69,32 @@ EngineSettings SettingsFor(const Options& options, const platform::TemporaryFold
     return settings;
 }
 
+// Starts this program again on the same data folder, as a player who quit and launched the game again would,
+// and goes on with the script after `line`. Only a new process starts the game's statics afresh.
+[[noreturn]] void StartAgain(const Options& options, const std::string& dataFolder, int line) {
+    std::vector<std::string> words{
+        "playtest",       options.script,      "--seed",   std::to_string(options.seed),
+        "--data",         dataFolder,          "--assets", options.assets,
+        "--size",         options.size,        "--out",    options.out,
+        "--resume-after", std::to_string(line)};
+    if (options.touch)
+        words.emplace_back("--touch");
+    if (options.data.empty() || options.ownsData)
+        words.emplace_back("--owns-data");
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    std::fflush(nullptr);
+    execv("/proc/self/exe", arguments.data());
+    throw Failure(fmt::format("the program cannot start again: {}", std::strerror(errno)));
+}
+
 void Play(const Options& options) {
     const platform::TemporaryFolder freshData;
+    std::optional<InheritedFolder> inherited;
+    if (options.ownsData)
+        inherited.emplace(options.data);
     // Opened for the first picture: most runs never need GL.
     std::optional<platform::Window> surface;
     std::optional<Engine> engine(SettingsFor(options, freshData));
@@ -62,13 +112,25 @@ void Play(const Options& options) {
         if (!engine->Capture().SavePng(file))
             throw Failure(file + " cannot be written");
     };
+    const auto quit = [&] {
+        engine.reset();
+        if (!Log::TakeErrors().empty())
+            throw Failure("the game logged an error at its end");
+    };
     Player player(*engine, options.touch, options.seed);
+    const auto restart = [&](int line) {
+        if (!std::filesystem::is_regular_file(options.script))
+            throw Failure("restart needs a script that is a file");
+        // As the window's close button ends the program: the frame that takes it runs to its end.
+        player.Quit();
+        quit();
+        const std::string dataFolder = options.data.empty() ? freshData.Path() : options.data;
+        // The folders outlive this process, whose destructors do not run: the next run deletes a fresh one.
+        StartAgain(options, dataFolder, line);
+    };
     player.RunFrame();
-    Script(player, takeShot).RunFile(options.script);
-
-    engine.reset();
-    if (!Log::TakeErrors().empty())
-        throw Failure("the game logged an error at its end");
+    Script(player, takeShot, restart).RunFile(options.script, options.lastDone);
+    quit();
 }
 
 } // namespace
@@ -84,6 +146,9 @@ int main(int argc, char** argv) try {
     app.add_option("--size", options.size, "The screen, WIDTHxHEIGHT")->capture_default_str();
     app.add_option("--out", options.out, "The folder for pictures")->capture_default_str();
     app.add_flag("--touch", options.touch, "Play with fingers instead of the mouse");
+    // For the run that `restart` starts.
+    app.add_option("--resume-after", options.lastDone)->group("");
+    app.add_flag("--owns-data", options.ownsData)->group("");
     CLI11_PARSE(app, argc, argv);
 
     kestrune::playtest::Play(options);
