@@ -78,7 +78,8 @@ int main(int argc, char** argv) try {
     app.add_option("--assets", options.assets, "Where the game's assets are")
         ->type_name("DIR")
         ->capture_default_str();
-    app.add_flag("--trace", options.trace, "Log every scene and sound, for a bug report");
+    app.add_flag("--trace", options.trace,
+                 "Log every scene, sound, piece of music, tutorial step and explanation, for a bug report");
     CLI11_PARSE(app, argc, argv);
 
     kestrune::Play(options);

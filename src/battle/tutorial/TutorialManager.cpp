@@ -2,11 +2,13 @@
 
 #include "battle/tutorial/TutorialHighlight.h"
 #include "core/profile/UserProfile.h"
+#include "engine/data/Enum.h"
 #include "engine/data/OrderedMap.h"
 #include "engine/data/Resources.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Template.h"
 #include "engine/system/Screen.h"
+#include "platform/base/Log.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/windows/TutorialMessageBox.h"
 #include "ui/windows/TutorialWindow.h"
@@ -189,6 +191,7 @@ void TutorialManager::ShowTutorial(TutorialType step, Object* parentTransform) {
     _IsWatchingTutorial = true;
     CurrentTutorialIndex = step;
     _parent = parentTransform;
+    Log::Trace("tutorial", EnumName(step));
     // Only one step is ever on screen.
     DestroyStepObjects();
     BuildStep(step, parentTransform);
@@ -267,6 +270,7 @@ void TutorialManager::ShowTutorial(StandaloneTutorialType explanation, Object* p
     _IsWatchingTutorial = true;
     CurrentStandaloneTutorial = explanation;
     Object& object = Template::Load(WindowTemplate).Instantiate(parentTransform);
+    Log::Trace("explanation", EnumName(explanation));
     if (auto* const window = object.Get<TutorialWindow>()) {
         window->StandaloneTutorialType = explanation;
         window->ShowWindow(explanation != StandaloneTutorialType::NextWave);

@@ -127,6 +127,7 @@ void Sound::PlayMusic(std::string_view piece) {
     if (!clip || piece == PlayingMusic())
         return;
     StopMusic();
+    Log::Trace("music", piece);
     const bool loops = std::ranges::count(state.config.musicPlayedOnce, piece) == 0;
     state.musicVoice = state.voices.Start(*clip, state.music, {.loops = loops, .isEssential = true});
 }
