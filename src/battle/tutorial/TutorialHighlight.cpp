@@ -30,10 +30,20 @@ constexpr TutorialType ClickThroughSteps[] = {
 constexpr float LineSpriteTurn = 90.0f;
 constexpr float LineWidthPixel = 2.0f;
 
-// At least `least`, and even, so that both margins are whole pixels.
-int EvenAtLeast(double pixels, int least) {
-    const int whole = static_cast<int>(std::ceil(pixels));
-    return std::max(least, whole % 2 != 0 ? whole + 1 : whole);
+static_assert(TutorialHighlight::ScreenWidth * PixelsPerUnit == TutorialHighlight::ScreenWidthPixel &&
+              TutorialHighlight::ScreenHeight * PixelsPerUnit == TutorialHighlight::ScreenHeightPixel);
+static_assert(TutorialHighlight::ScreenWidthPixel - Screen::BaseWidth ==
+                  2 * TutorialHighlight::HighlightLeftMargin &&
+              TutorialHighlight::ScreenHeightPixel - Screen::BaseHeight ==
+                  2 * TutorialHighlight::HighlightBottomMargin);
+
+// What the float sizes, scaled to pixels, may carry past a whole pixel.
+constexpr double RoundingSlack = 1e-3;
+
+// The whole pixels that cover `units`, made even so that both margins are whole pixels.
+int EvenPixels(double units) {
+    const int whole = static_cast<int>(std::ceil(units * double{PixelsPerUnit} - RoundingSlack));
+    return whole % 2 != 0 ? whole + 1 : whole;
 }
 
 void AddCut(std::vector<int>& cuts, int cut) {
@@ -83,11 +93,12 @@ void TutorialHighlight::AddHighlight(Rect area) {
 }
 
 void TutorialHighlight::MeasurePicture() {
-    const float scale = Screen::PixelScale();
+    // The screen as shown, in world units of the interface.
+    const float scale = Screen::PixelScale() * PixelsPerUnit;
     const double shownWidth = scale > 0.0f ? Screen::Width() / double{scale} : 0.0;
     const double shownHeight = scale > 0.0f ? Screen::Height() / double{scale} : 0.0;
-    _pictureWidth = EvenAtLeast(shownWidth, ScreenWidthPixel);
-    _pictureHeight = EvenAtLeast(shownHeight, ScreenHeightPixel);
+    _pictureWidth = EvenPixels(std::max(double{ScreenWidth}, shownWidth));
+    _pictureHeight = EvenPixels(std::max(double{ScreenHeight}, shownHeight));
     _leftMargin = (_pictureWidth - Screen::BaseWidth) / 2;
     _bottomMargin = (_pictureHeight - Screen::BaseHeight) / 2;
 }

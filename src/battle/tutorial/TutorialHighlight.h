@@ -23,6 +23,9 @@ public:
     static constexpr int ScreenHeightPixel = 390;
     static constexpr int HighlightLeftMargin = 60;
     static constexpr int HighlightBottomMargin = 60;
+    // The same least picture in world units, 100 pixels a unit, centred on the overlay.
+    static constexpr float ScreenWidth = 6.0f;
+    static constexpr float ScreenHeight = 3.9f;
     static constexpr float ParticleSpawnInterval = 0.25f;
 
     // Areas are in base-screen pixels from the bottom left. A line ending at (0, 0) is no line.
