@@ -162,14 +162,15 @@ void TutorialManager::Reset() {
 void TutorialManager::OnSceneChange() {
     // The scene takes the step's overlay and window with it. Left open, the step would stay watched with
     // nothing on screen to end it, and the next battle would take no map input.
-    if (_IsWatchingTutorial && CurrentStandaloneTutorial == StandaloneTutorialType::Count) {
-        const TutorialType step = CurrentTutorialIndex;
-        // The first stage's steps start again from its button; a window is shown again the next time.
-        if (IsBetween(step, TutorialType::WelcomeMessage1, TutorialType::Start))
-            CurrentTutorialIndex = TutorialType::PickFirstBlood;
-        else if (IsBetween(step, TutorialType::Boulder, TutorialType::SpawnerDesc))
-            CurrentTutorialIndex = Previous(step);
-    }
+    // The first stage's steps start again from its button, also between two steps (the load-out closing
+    // between its step and the first build); a window is shown again the next time.
+    const TutorialType step = CurrentTutorialIndex;
+    const bool isStepOpen = _IsWatchingTutorial && CurrentStandaloneTutorial == StandaloneTutorialType::Count;
+    if (IsBetween(step, TutorialType::WelcomeMessage1, Previous(TutorialType::Start)) ||
+        (isStepOpen && step == TutorialType::Start))
+        CurrentTutorialIndex = TutorialType::PickFirstBlood;
+    else if (isStepOpen && IsBetween(step, TutorialType::Boulder, TutorialType::SpawnerDesc))
+        CurrentTutorialIndex = Previous(step);
     _IsWatchingTutorial = false;
     _checkingSkip = false;
     CurrentStandaloneTutorial = StandaloneTutorialType::Count;

@@ -237,6 +237,23 @@ TEST_F(Tutorial, LeavingTheSceneOrReplacingTheProgressLeavesNoStepWatched) {
     EXPECT_EQ(Current(), TutorialType::Start);
     EXPECT_FALSE(TutorialManager::IsWatchingTutorial);
 
+    // Between two steps the first stage is unfinished as well: the load-out closing after its step has
+    // ended and before the first build has been shown. A finished start or window stays where it is.
+    struct Ended {
+        TutorialType step;
+        TutorialType after;
+    };
+    for (const Ended& c : {Ended{TutorialType::CloseLoadOut_Trap, TutorialType::PickFirstBlood},
+                           Ended{TutorialType::Start, TutorialType::Start},
+                           Ended{TutorialType::Boulder, TutorialType::Boulder}}) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        TutorialManager::CurrentTutorialIndex = c.step;
+        ASSERT_FALSE(TutorialManager::IsWatchingTutorial);
+        SceneChange::ClearSceneState();
+        EXPECT_EQ(Current(), c.after);
+    }
+
+    TutorialManager::CurrentTutorialIndex = TutorialType::Start;
     TutorialManager::ShowTutorial(TutorialType::Boulder);
     TutorialManager::Reset();
     EXPECT_FALSE(TutorialManager::IsWatchingTutorial);
