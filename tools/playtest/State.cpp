@@ -1,6 +1,8 @@
 #include "playtest/State.h"
 
+#include "engine/controls/Controls.h"
 #include "engine/data/OrderedMap.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Time.h"
@@ -31,6 +33,15 @@ Vector2 PixelPosition(std::string_view path) {
            Vector2{Screen::BaseWidth, Screen::BaseHeight} * 0.5f;
 }
 
+// The name of what a tap on an object of the interface would reach, "nothing" when nothing would.
+Json Taker(std::string_view path) {
+    const Vector2 place = RequireObject(path).WorldPosition();
+    if (!Camera::Interface())
+        throw Failure("there is no interface to tap");
+    const Object* const taker = Controls::ObjectAt(Camera::Interface()->WorldToScreen(place));
+    return Json(taker ? std::string(taker->Name()) : std::string("nothing"));
+}
+
 const OrderedMap<std::string_view, Json (*)()> PlainKeys{
     {"scene", [] { return Json(World::SceneName()); }},
     {"time", [] { return Json(static_cast<float>(Time::UnscaledNow())); }},
@@ -55,6 +66,7 @@ const OrderedMap<std::string_view, Json (*)(std::string_view)> NamedKeys{
     {"y", [](std::string_view path) { return Json(PixelPosition(path).y); }},
     {"alpha", [](std::string_view path) { return Json(RequireComponent<Sprite>(path).Alpha()); }},
     {"text", [](std::string_view path) { return Json(RequireComponent<TextMesh>(path).Text()); }},
+    {"taker", Taker},
 };
 
 } // namespace
