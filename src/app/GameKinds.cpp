@@ -38,7 +38,12 @@
 #include "engine/scene/ComponentKinds.h"
 #include "map/Field.h"
 #include "map/PrefabManager.h"
+#include "map/objects/Beam.h"
+#include "map/objects/Decoration_Boulder.h"
+#include "map/objects/Decoration_SacrificalPit.h"
+#include "map/objects/Decoration_Torch.h"
 #include "map/objects/DestructibleBody.h"
+#include "map/objects/DestructibleObject.h"
 #include "map/objects/Gate.h"
 #include "map/paths/PathWisp.h"
 #include "map/terrain/FieldBatcher.h"
@@ -109,7 +114,12 @@ void AddCoreKinds(ComponentKinds& kinds) {
 void AddMapKinds(ComponentKinds& kinds) {
     kinds.Add<Field>("Field");
     kinds.Add<PrefabManager>("PrefabManager");
+    kinds.Add<DestructibleObject>("DestructibleObject");
     kinds.Add<DestructibleBody>("DestructibleBody");
+    kinds.Add<Decoration_Torch>("Decoration_Torch");
+    kinds.Add<Decoration_Boulder>("Decoration_Boulder");
+    kinds.Add<Decoration_SacrificalPit>("Decoration_SacrificalPit");
+    kinds.Add<Beam>("Beam");
     kinds.Add<Gate>("Gate");
     kinds.Add<PathWisp>("PathWisp");
     kinds.Add<FieldBatcher>("FieldBatcher");

@@ -13,10 +13,12 @@
 #include "core/profile/UserProfile.h"
 #include "core/services/AchievementManager.h"
 #include "core/text/TextManager.h"
+#include "core/utility/Utility.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "map/Field.h"
+#include "map/objects/Beam.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/rings/BuildRules.h"
 #include "ui/hud/rings/TrapMenu.h"
@@ -276,13 +278,8 @@ void GameManager::ActivateSacrificalPit(int index) {
 }
 
 void GameManager::Beam(Vector2 targetPosition) {
-    if (!_beamPrefab)
-        return;
-    Object& beam = _beamPrefab->Instantiate(nullptr);
-    const Vector2 origin = Field::GetTilePosition(BeamOriginRow, BeamOriginCol);
-    beam.SetLocalPosition(origin);
-    // The beam's own behaviour aims it; until the template carries one, it stands at its origin.
-    (void)targetPosition;
+    if (auto* const beam = Utility::Instantiate<kestrune::Beam>(_beamPrefab, nullptr))
+        beam->Init(Field::GetTilePosition(BeamOriginRow, BeamOriginCol), targetPosition);
 }
 
 void GameManager::SetPlayerHasOpenedLoadoutMenu(bool opened) {

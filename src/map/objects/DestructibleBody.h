@@ -22,12 +22,16 @@ public:
     Vector2 Position() const override { return Owner().WorldPosition(); }
     void SetPosition(Vector2 /*position*/) override {}
 
-    // The door takes the hit; doors have no hit points yet, so the body never dies.
-    bool Damage(float /*damage*/, AttackType /*type*/, DamageType /*damageType*/,
-                int /*damageSourceIndex*/) override {
+    // Never counts as a kill: a broken door is no enemy's death.
+    bool Damage(float damage, AttackType type, DamageType damageType, int /*damageSourceIndex*/) override {
+        if (DestructibleObject* const door = _parentDestructible.Get())
+            door->Damage(damage, type, damageType);
         return false;
     }
-    bool IsDead() const override { return false; }
+    bool IsDead() const override {
+        const DestructibleObject* const door = _parentDestructible.Get();
+        return door && door->IsDead();
+    }
 
     DestructibleObject* ParentDestructible() const { return _parentDestructible.Get(); }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Time.h"
 #include "engine/text/TextMesh.h"
 #include "map/objects/Decoration.h"
+#include "map/objects/Decoration_Boulder.h"
 #include "map/objects/DestructibleBody.h"
 #include "map/objects/MineCart.h"
 
@@ -31,7 +32,6 @@ constexpr float TitleVisibleTime = 2.0f;
 // Level 4 stands for both final forms.
 constexpr int HighestShownLevel = 4;
 constexpr std::string_view LightningCooldownLine = "{0}: 5.0";
-constexpr std::string_view BoulderName = "Decoration_Boulder";
 
 float Ease(float p) {
     return std::sin(p * std::numbers::pi_v<float> / 2.0f);
@@ -301,8 +301,7 @@ void TopPanel::Remember(Trap* trap, HittableObject* hittableObject, MineCart* mi
 }
 
 bool TopPanel::IsBoulder(const Decoration& decoration) {
-    // No boulder has a class of its own yet; the level names the one it places.
-    return decoration.Owner().Name() == BoulderName;
+    return dynamic_cast<const Decoration_Boulder*>(&decoration) != nullptr;
 }
 
 void TopPanel::UpdateTrapInfo(Trap& trap) {
@@ -333,10 +332,9 @@ void TopPanel::UpdateObjectInfo(HittableObject& hittableObject) {
         return;
     }
     const auto* const body = hittableObject.As<DestructibleBody>();
-    if (body && body->ParentDestructible()) {
-        // Doors have no hit points yet and never break, so theirs reads as whole.
+    if (const DestructibleObject* const door = body ? body->ParentDestructible() : nullptr) {
         SetTexts(Label("@UI_Door"), {}, {}, {});
-        SetNumber({}, 1.0f);
+        SetNumber(std::to_string(static_cast<int>(door->HP())), Fraction(door->HP(), door->MaxHP()));
     }
 }
 
