@@ -22,11 +22,16 @@
 #include "combat/projectiles/Projectile_Poison.h"
 #include "combat/traps/Trap.h"
 #include "combat/traps/Trap_Barricade.h"
+#include "combat/traps/Trap_Blade.h"
 #include "combat/traps/Trap_Bolt.h"
+#include "combat/traps/Trap_Circuit_Button.h"
+#include "combat/traps/Trap_Circuit_Delay.h"
+#include "combat/traps/Trap_Circuit_Wire.h"
 #include "combat/traps/Trap_Dart.h"
 #include "combat/traps/Trap_Harpoon.h"
 #include "combat/traps/Trap_Inferno.h"
 #include "combat/traps/Trap_Push.h"
+#include "combat/traps/Trap_Slot.h"
 #include "combat/traps/Trap_Spike.h"
 #include "combat/traps/Trap_Spring.h"
 #include "combat/traps/Trap_Tar.h"
@@ -185,6 +190,12 @@ void AddTrapKinds(ComponentKinds& kinds) {
     kinds.Add<Trap_Dart>("Trap_Dart");
     kinds.Add<Trap_Bolt>("Trap_Bolt");
     kinds.Add<Trap_Inferno>("Trap_Inferno");
+    kinds.Add<Trap_Circuit>("Trap_Circuit");
+    kinds.Add<Trap_Circuit_Button>("Trap_Circuit_Button");
+    kinds.Add<Trap_Circuit_Wire>("Trap_Circuit_Wire");
+    kinds.Add<Trap_Circuit_Delay>("Trap_Circuit_Delay");
+    kinds.Add<Trap_Blade>("Trap_Blade");
+    kinds.Add<Trap_Slot>("Trap_Slot");
 }
 
 void AddProjectileKinds(ComponentKinds& kinds) {

@@ -2,6 +2,7 @@
 
 #include "combat/traps/Trap.h"
 #include "combat/traps/Trap_Barricade.h"
+#include "combat/traps/Trap_Blade.h"
 #include "combat/traps/Trap_Harvester.h"
 #include "combat/traps/Trap_Spawner.h"
 #include "combat/traps/Trap_Tar.h"
@@ -89,8 +90,9 @@ GrindNumbers ReadGrind(const Trap&) {
     return {};
 }
 
-float ReadBladeDamagePenalty(const Trap&) {
-    return 0.0f;
+float ReadBladeDamagePenalty(const Trap& trap) {
+    const auto* const blade = dynamic_cast<const Trap_Blade*>(&trap);
+    return blade ? blade->DamagePenalty() : 0.0f;
 }
 
 struct SpawnerNumbers {
