@@ -10,6 +10,7 @@
 #include "engine/controls/Toggle.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/sound/Sound.h"
 #include "ui/hud/menus/GameOverMenu.h"
 #include "ui/hud/menus/PauseMenu.h"
@@ -21,6 +22,7 @@
 #include "ui/windows/LoadOutWidget.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/windows/OptionsMenu.h"
+#include "ui/windows/TutorialWindow.h"
 #include "ui/windows/UpgradeWindow.h"
 
 namespace kestrune {
@@ -54,6 +56,13 @@ void GameUIManager::Process_BackKey() {
     // A tutorial overlay takes the back key for its own question.
     if (!Input::IsKeyDown(KeyCode::Escape) || IsBattleOver() || TutorialManager::HasHighlight())
         return;
+    // A tutorial page lies over everything: it closes first, and nothing under it may close or open with it.
+    for (TutorialWindow* page : World::FindAll<TutorialWindow>()) {
+        if (page->IsWindowVisible()) {
+            page->HideWindow();
+            return;
+        }
+    }
     if (_optionsMenu && _optionsMenu->IsWindowVisible()) {
         _optionsMenu->HideWindow();
         return;
