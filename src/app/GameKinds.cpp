@@ -36,6 +36,14 @@
 #include "combat/traps/Trap_Spring.h"
 #include "combat/traps/Trap_Tar.h"
 #include "combat/units/Unit.h"
+#include "combat/units/Unit_Air.h"
+#include "combat/units/Unit_Bloon.h"
+#include "combat/units/Unit_Bomb.h"
+#include "combat/units/Unit_Boss_Robot.h"
+#include "combat/units/Unit_Dwarf.h"
+#include "combat/units/Unit_Priest.h"
+#include "combat/units/Unit_Warrior.h"
+#include "combat/units/Unit_Wizard.h"
 #include "core/VersionNumber.h"
 #include "core/profile/ClearAll.h"
 #include "core/text/LocalizedTextMesh.h"
@@ -177,6 +185,14 @@ void AddHudKinds(ComponentKinds& kinds) {
 
 void AddUnitKinds(ComponentKinds& kinds) {
     kinds.Add<Unit>("Unit");
+    kinds.Add<Unit_Air>("Unit_Air");
+    kinds.Add<Unit_Bloon>("Unit_Bloon");
+    kinds.Add<Unit_Bomb>("Unit_Bomb");
+    kinds.Add<Unit_Boss_Robot>("Unit_Boss_Robot");
+    kinds.Add<Unit_Dwarf>("Unit_Dwarf");
+    kinds.Add<Unit_Priest>("Unit_Priest");
+    kinds.Add<Unit_Warrior>("Unit_Warrior");
+    kinds.Add<Unit_Wizard>("Unit_Wizard");
 }
 
 void AddTrapKinds(ComponentKinds& kinds) {

@@ -157,13 +157,19 @@ TEST_F(UnitDeath, PaysAStreakByItsSizeOnceTwoSecondsPassWithoutAKill) {
     EXPECT_TRUE(UserProfile::GameProfile()->GetAchievementUnlockInfo(AchievementType::Streaker));
 }
 
-TEST_F(UnitDeath, TheRobotTakesTheUnitsThatLiveAtItsDeathAndEndsTheBattle) {
-    ComponentKinds::Get().Add<SplittingUnit>("SplittingUnit");
-    game.WriteAsset("Prefab/Units/Unit_Bobomb.json", R"({"extends": "Prefab/Units/TestUnit",
-        "components": {"Unit": null, "SplittingUnit": {"_sprite": "Body", "_animator": "Body",
-                       "_bodyTransform": "Body", "_type": "Bobomb", "_moveSpeed": 0}}})");
-    // Again, now that the map has the template.
-    SetUp();
+// Walking bombs that leave a peasant behind when they die, in place of their own template, which the map
+// reads as the battle opens.
+class UnitDeathOfSplitters : public UnitDeath {
+protected:
+    UnitDeathOfSplitters() {
+        ComponentKinds::Get().Add<SplittingUnit>("SplittingUnit");
+        game.WriteAsset("Prefab/Units/Unit_Bobomb.json", R"({"extends": "Prefab/Units/TestUnit",
+            "components": {"Unit": null, "SplittingUnit": {"_sprite": "Body", "_animator": "Body",
+                           "_bodyTransform": "Body", "_type": "Bobomb", "_moveSpeed": 0}}})");
+    }
+};
+
+TEST_F(UnitDeathOfSplitters, TheRobotTakesTheUnitsThatLiveAtItsDeathAndEndsTheBattle) {
     for (const UnitType type : {UnitType::Bobomb, UnitType::Bobomb, UnitType::Peasant})
         spawner->SpawnUnit(type, 0);
     Step();

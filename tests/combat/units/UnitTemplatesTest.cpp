@@ -16,14 +16,17 @@
 namespace kestrune {
 namespace {
 
-// A field of a template's own components, or of the template it extends.
+// A field of a template's own components, or of the template it extends. A kind with behaviour of its own
+// carries a class derived from the unit, named after it ("Unit_Dwarf"), in place of the plain one.
 std::optional<Json> FindInherited(const std::string& name, std::string_view component,
                                   std::string_view field) {
     const Json file = Resources::ReadJson(name);
     if (const Json* components = file.Find("components"))
-        if (const Json* members = components->Find(component))
-            if (const Json* value = members->Find(field))
-                return *value;
+        if (const Json::Members* members = components->AsMembers())
+            for (const Json::Member& member : *members)
+                if (member.key.starts_with(component))
+                    if (const Json* value = member.value.Find(field))
+                        return *value;
     if (const Json* base = file.Find("extends"))
         return FindInherited(*base->AsString(), component, field);
     return std::nullopt;
@@ -60,8 +63,13 @@ TEST(UnitTemplates, EveryKindHasItsClipsAndOneStrikeInEachCast) {
         const std::string libraryName = BodyLibrary(name);
         ASSERT_FALSE(libraryName.empty()) << name;
         const ClipLibrary& library = ClipLibrary::Load(libraryName);
-        for (const UnitAnimation always : {UnitAnimation::Idle, UnitAnimation::Walk, UnitAnimation::Dead})
+        for (const UnitAnimation always : {UnitAnimation::Idle, UnitAnimation::Walk})
             EXPECT_TRUE(library.Find(GameConstants::AnimationName(0, always))) << name;
+        // The kinds that blow themselves up leave no corpse.
+        const auto type = static_cast<UnitType>(Count(name, "_type"));
+        if (type != UnitType::Dwarf && type != UnitType::Bobomb) {
+            EXPECT_TRUE(library.Find(GameConstants::AnimationName(0, UnitAnimation::Dead))) << name;
+        }
 
         struct Pair {
             const char* count;

@@ -1,0 +1,49 @@
+#include "combat/units/UnitBlast.h"
+
+#include "battle/effects/EffectManager.h"
+#include "combat/traps/Trap_Barricade.h"
+#include "combat/units/Unit.h"
+#include "core/GameConstants.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Ref.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace kestrune {
+
+uint32_t UnitBlast::SolidLayers() {
+    return GameConstants::WallLayer | GameConstants::ObjectLayer;
+}
+
+void UnitBlast::Explode(Unit& self, const std::function<void(Unit&)>& hit) {
+    const Vector2 center = self.Position();
+    EffectManager::SpawnExplosion(center, ExplosionSortingOrder);
+
+    // Gathered before anyone is hurt: a victim that dies leaves the unit layer, and one that blows up in
+    // turn queries anew, so the own answer must not be a shared buffer.
+    std::vector<Ref<Unit>> victims;
+    for (Collider* const collider : Physics::OverlapCircle(center, Radius, GameConstants::UnitLayer)) {
+        Unit* const unit = collider->Owner().Get<Unit>();
+        if (unit && unit != &self && !unit->IsDead() &&
+            std::ranges::find(victims, Ref<Unit>(unit)) == victims.end())
+            victims.emplace_back(unit);
+    }
+    std::vector<Ref<Trap_Barricade>> barricades;
+    for (Collider* const collider : Physics::OverlapCircle(center, Radius, SolidLayers())) {
+        Trap_Barricade* const barricade = collider->Owner().Get<Trap_Barricade>();
+        if (barricade && std::ranges::find(barricades, Ref<Trap_Barricade>(barricade)) == barricades.end())
+            barricades.emplace_back(barricade);
+    }
+
+    for (const Ref<Unit>& victim : victims) {
+        if (victim && !victim->IsDead())
+            hit(*victim);
+    }
+    for (const Ref<Trap_Barricade>& barricade : barricades) {
+        if (barricade)
+            barricade->Damage(BarricadeDamage);
+    }
+}
+
+} // namespace kestrune

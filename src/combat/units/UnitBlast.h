@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace kestrune {
+
+class Unit;
+
+// The blast of a unit that blows itself up: the bomb carrier's and the dwarf's.
+namespace UnitBlast {
+
+inline constexpr float Radius = 0.36f;
+inline constexpr float UnitDamage = 2.0f;
+inline constexpr int BarricadeDamage = 1;
+inline constexpr int ExplosionSortingOrder = 12;
+
+// What a blast or a thrown body stops at: the masonry, and the barricades and doors, which stand on the
+// object layer.
+uint32_t SolidLayers();
+
+// The explosion's picture and sound, then `hit` for every living unit on the unit layer within the radius
+// other than `self`, then a point off each barricade within it, once each. Deaths may nest: a unit that
+// `hit` kills may blow up in turn.
+void Explode(Unit& self, const std::function<void(Unit&)>& hit);
+
+} // namespace UnitBlast
+
+} // namespace kestrune
