@@ -60,8 +60,13 @@ TEST_F(Tutorial, OnePressEndsExactlyOneReadingStepAndTheLoadOutStepWaitsForItsTa
     for (const TutorialType next : {TutorialType::WelcomeMessage2, TutorialType::Portal, TutorialType::Gate,
                                     TutorialType::Life, TutorialType::OpenLoadOut_Trap}) {
         player.Tap(At({240, 135}));
-        Step();
+        Step(2);
         EXPECT_EQ(Current(), next);
+        // Only the steps that point at something far from their text draw a line to it.
+        const bool points =
+            next == TutorialType::Portal || next == TutorialType::Gate || next == TutorialType::Life;
+        ASSERT_NE(TutorialManager::Highlight(), nullptr);
+        EXPECT_EQ(TutorialManager::Highlight()->Line() != nullptr, points);
     }
     // Pressing beside the tab leaves the step; the tab itself, through its hole, opens the load-out.
     player.Tap(At({240, 135}));
