@@ -2,18 +2,24 @@
 
 #include "engine/scene/Object.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace kestrune {
 
 class Sprite;
+class Texture;
 struct FieldData;
 
-// The one-pixel-per-cell picture of a level, inside a black frame of one pixel, shown beside a stage's
-// description. Each drawing replaces the last.
+// The small picture of a level, inside a black frame of one cell, shown beside a stage's description. Each
+// cell is drawn as a tiny tile in the colours of the stage's tileset; a level whose tileset has no pictures
+// takes one plain colour a kind of ground. Each drawing replaces the last.
 class MapPreview : public Component {
 public:
+    // The texels a side of one cell.
+    static constexpr int TexelsPerCell = 4;
+
     // The sprite that shows the picture, "_renderer".
     void Describe(Fields& fields) override;
 
@@ -29,6 +35,7 @@ public:
     // The cells of the level last drawn, without the frame.
     int Width() const { return _width; }
     int Height() const { return _height; }
+    const Texture* PreviewTexture() const { return _previewTexture.get(); }
 
 private:
     Ref<Sprite> _renderer;
@@ -36,6 +43,7 @@ private:
     std::string _level;
     int _width = 0;
     int _height = 0;
+    std::shared_ptr<Texture> _previewTexture;
 };
 
 } // namespace kestrune

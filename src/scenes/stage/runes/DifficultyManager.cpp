@@ -44,10 +44,11 @@ constexpr Color EndlessLockedColor{0.15f, 0.15f, 0.15f, 1.0f};
 // Infinity opens on a stage once it has been cleared with more runes than this.
 constexpr int EndlessRuneCount = 3;
 
-// The preview's texture has 50 texels a unit, two of the interface's pixels a cell.
+// The preview shows a cell as two of the interface's pixels before it is scaled.
 constexpr float PreviewPixelsPerCell = 2.0f;
-// A cell drawn over a whole number of pixels stays crisp; the scale steps by half, a pixel a cell.
-constexpr float PreviewScaleStep = 0.5f;
+// Each texel of a cell then covers half a pixel; scaled by whole steps, every texel covers whole half
+// pixels alike and the little tiles stay crisp.
+constexpr float PreviewScaleStep = 1.0f;
 
 const StageClearInfo* ClearInfoOf(const StageData& data) {
     const UserGameProfile* profile = UserProfile::GameProfile();
@@ -204,7 +205,9 @@ float DifficultyManager::PreviewScale(int width, int height) {
         return 1.0f;
     const float scale = std::min(PreviewMaxWidth / (PreviewPixelsPerCell * static_cast<float>(width + 2)),
                                  PreviewMaxHeight / (PreviewPixelsPerCell * static_cast<float>(height + 2)));
-    return std::max(PreviewScaleStep, std::floor(scale / PreviewScaleStep) * PreviewScaleStep);
+    // A level too large for one step is shrunk to the budget all the same.
+    const float stepped = std::floor(scale / PreviewScaleStep) * PreviewScaleStep;
+    return stepped >= PreviewScaleStep ? stepped : scale;
 }
 
 void DifficultyManager::ShowRunes() {

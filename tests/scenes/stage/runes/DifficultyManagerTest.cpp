@@ -249,16 +249,17 @@ TEST(RuneRecords, GroupTheNumbersAndPlaceTheRankOrThePercentile) {
     EXPECT_EQ(DifficultyManager::WaitingDecoration(7), "  @  ");
 }
 
-TEST(RunePanelPreview, FillsItsBudgetInWholePixelsACell) {
+TEST(RunePanelPreview, FillsItsBudgetInWholeStepsButNeverOverflowsIt) {
     struct Case {
         int width;
         int height;
         float scale;
     };
-    // The texture shows a cell as two pixels, and its frame adds a cell on every side.
-    for (const Case& c : {Case{20, 11, 3.0f}, Case{13, 9, 3.5f}, Case{60, 40, 1.0f}, Case{300, 300, 0.5f},
-                          Case{0, 0, 1.0f}}) {
-        EXPECT_EQ(DifficultyManager::PreviewScale(c.width, c.height), c.scale)
+    // The texture shows a cell as two pixels, and its frame adds a cell on every side; a level too large for
+    // the smallest step still fits: 87 / (2 x 302).
+    for (const Case& c : {Case{20, 11, 3.0f}, Case{13, 9, 3.0f}, Case{60, 40, 1.0f},
+                          Case{300, 300, 87.0f / 604.0f}, Case{0, 0, 1.0f}}) {
+        EXPECT_FLOAT_EQ(DifficultyManager::PreviewScale(c.width, c.height), c.scale)
             << c.width << " x " << c.height;
     }
 }
