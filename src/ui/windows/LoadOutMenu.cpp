@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace kestrune {
@@ -123,6 +124,17 @@ void SetSortingOrder(Object& object, int order, bool isRaise) {
     }
     for (Object* const child : object.Children())
         SetSortingOrder(*child, order, isRaise);
+}
+
+int LowestSortingOrder(const Object& object) {
+    int lowest = std::numeric_limits<int>::max();
+    for (const auto& component : object.Components()) {
+        if (const auto* const renderer = component->As<Renderer>())
+            lowest = std::min(lowest, renderer->SortingOrder());
+    }
+    for (const Object* const child : object.Children())
+        lowest = std::min(lowest, LowestSortingOrder(*child));
+    return lowest;
 }
 
 float Pop(float p) {
@@ -252,7 +264,7 @@ void LoadOutMenu::MakeConsumableColumn() {
         const int index = static_cast<int>(_consumableButtons.size());
         AvailableTrapButton* const button = MakeGridButton(
             *_consumableParentTransform,
-            {0.0f, -DistanceBetweenConsumableButtons * static_cast<float>(index)}, ConsumableScale);
+            {0.0f, -_distanceBetweenConsumableButtons * static_cast<float>(index)}, ConsumableScale);
         if (!button)
             continue;
         button->Owner().SetName(fmt::format("LoadOutConsumable_{}", EnumName(type)));
@@ -265,10 +277,11 @@ void LoadOutMenu::MakeConsumableColumn() {
     const Vector2 column = _consumableParentTransform->LocalPosition();
     _consumableParentTransform->SetLocalPosition(
         {column.x, _consumableParentTransformInitialHeight +
-                       DistanceBetweenConsumableButtons * static_cast<float>(_consumableCursor)});
-    if (profile && profile->ConsumableDeck == ConsumableTrapType::Count && !_consumableButtons.empty()) {
+                       _distanceBetweenConsumableButtons * static_cast<float>(_consumableCursor)});
+    if (profile && profile->ConsumableDeck == ConsumableTrapType::Count && !_consumableButtons.empty() &&
+        _uiManager) {
         _consumableCursor = 0;
-        EquipConsumableAtCursor();
+        _uiManager->SetConsumableDeck(_consumableButtons.front()->ConsumableType());
     }
 }
 
@@ -284,7 +297,9 @@ void LoadOutMenu::MakeSlotRow() {
                 continue;
             Object& dummy = _slotDummyPrefab->Instantiate(_slotButtonGroup.Get());
             dummy.SetLocalPosition(place);
-            SetSortingOrder(dummy, SlotDummyOrder, false);
+            // Its lowest layer takes the place's order, and the layers above keep theirs over it.
+            if (const int lowest = LowestSortingOrder(dummy); lowest != std::numeric_limits<int>::max())
+                SetSortingOrder(dummy, SlotDummyOrder - lowest, true);
             continue;
         }
         if (!_slotButtonPrefab)
@@ -445,7 +460,7 @@ Routine LoadOutMenu::Coroutine_MoveTransformTo() {
     Object& column = *_consumableParentTransform;
     const float from = column.LocalPosition().y;
     const float to = _consumableParentTransformInitialHeight +
-                     DistanceBetweenConsumableButtons * static_cast<float>(_consumableCursor);
+                     _distanceBetweenConsumableButtons * static_cast<float>(_consumableCursor);
     for (float t = 0.0f; t < ConsumableMoveTime;) {
         t += Time::UnscaledDelta();
         const float p = std::sin(std::min(t, ConsumableMoveTime) / ConsumableMoveTime * QuarterTurn);
@@ -501,9 +516,24 @@ void LoadOutMenu::ShowEquippedConsumableTrapButtonOnBottomBelt() {
     StartRoutine(Coroutine_ShowButton(&_uiManager->_consumableButtons.front()->Owner()));
 }
 
+Vector2 LoadOutMenu::BeginPop(Object& button) {
+    for (PopIn& pop : _pops) {
+        if (pop.button.Get() == &button) {
+            ++pop.count;
+            return pop.restScale;
+        }
+    }
+    _pops.push_back({&button, button.LocalScale(), 1});
+    return button.LocalScale();
+}
+
+void LoadOutMenu::EndPop(const Object& button) {
+    std::erase_if(_pops, [&button](PopIn& pop) { return pop.button.Get() == &button && --pop.count == 0; });
+}
+
 Routine LoadOutMenu::Coroutine_ShowButton(Ref<Object> button) {
     button->SetActive(true);
-    const Vector2 scale = button->LocalScale();
+    const Vector2 scale = BeginPop(*button);
     const Vector2 start{PopStartScale, PopStartScale};
     for (float t = 0.0f; t < PopTime && button;) {
         button->SetLocalScale(start - (start - scale) * Pop(t / PopTime));
@@ -513,6 +543,7 @@ Routine LoadOutMenu::Coroutine_ShowButton(Ref<Object> button) {
     if (!button)
         co_return;
     button->SetLocalScale(scale);
+    EndPop(*button);
 
     const Vector2 centre = button->WorldPosition();
     for (int i = 0; i < PopSmokeCount; ++i) {
@@ -531,16 +562,36 @@ Routine LoadOutMenu::Coroutine_ShowButton(Ref<Object> button) {
 
 Routine LoadOutMenu::Coroutine_Shake(float duration, float size) {
     // On the real clock, so that the window shakes alike in a paused battle and at any speed.
-    Object* const target = _contentsWindow ? _contentsWindow.Get() : &Owner();
-    const Vector2 rest = target->LocalPosition();
+    const Ref<Object> target = _contentsWindow ? _contentsWindow.Get() : &Owner();
+    if (_runningShakes++ == 0)
+        _shakeOrigin = target->LocalPosition();
     const double start = Time::RealNow();
     while (Time::RealNow() - start < static_cast<double>(duration)) {
         const float dx = Random::Range(-size, size);
         const float dy = Random::Range(-size, size);
-        target->SetLocalPosition({rest.x + dx, rest.y + dy});
+        target->SetLocalPosition({_shakeOrigin.x + dx, _shakeOrigin.y + dy});
         co_await NextFrame();
     }
-    target->SetLocalPosition(rest);
+    if (--_runningShakes == 0)
+        target->SetLocalPosition(_shakeOrigin);
+}
+
+void LoadOutMenu::OnDisable() {
+    UIWindow::OnDisable();
+    EndPopsAndShakes();
+}
+
+void LoadOutMenu::EndPopsAndShakes() {
+    for (const PopIn& pop : _pops) {
+        if (pop.button)
+            pop.button->SetLocalScale(pop.restScale);
+    }
+    _pops.clear();
+    if (_runningShakes > 0) {
+        Object* const target = _contentsWindow ? _contentsWindow.Get() : &Owner();
+        target->SetLocalPosition(_shakeOrigin);
+        _runningShakes = 0;
+    }
 }
 
 void LoadOutMenu::Update() {

@@ -24,7 +24,7 @@ class UpgradeWindow;
 class LoadOutMenu : public UIWindow {
 public:
     // The spacing of the consumable column.
-    static constexpr float DistanceBetweenConsumableButtons = 0.465f;
+    static constexpr float _distanceBetweenConsumableButtons = 0.465f;
 
     void Describe(Fields& fields) override;
     void Update() override;
@@ -60,6 +60,9 @@ public:
     bool WillOpenUpgradeWindow() const { return _openUpgradeWindow; }
     Object* DownArrow() const { return _downArrow.Get(); }
 
+    // A window switched off in the middle of a pop-in or a shake leaves nothing out of place.
+    void OnDisable() override;
+
 protected:
     void OnInitialize(bool isFirstTime) override;
     void OnShowStarted() override;
@@ -84,6 +87,10 @@ private:
     Routine Coroutine_MoveTransformTo();
     Routine Coroutine_ShowButton(Ref<Object> button);
     Routine Coroutine_Shake(float duration, float size);
+    // The size a popping button returns to: the one it had before its first pop-in, not a pop's middle.
+    Vector2 BeginPop(Object& button);
+    void EndPop(const Object& button);
+    void EndPopsAndShakes();
 
     Ref<GameUIManager> _uiManager;
     const Template* _trapButtonPrefab = nullptr;
@@ -117,6 +124,17 @@ private:
     float _fadeDuration = 0.0f;
     float _fadeStep = 0.0f;
     bool _isFadingIn = true;
+
+    // Pop-ins and shakes may overlap: a button popped again keeps its size, and the window goes back to where
+    // the first shake found it when the last one ends.
+    struct PopIn {
+        Ref<Object> button;
+        Vector2 restScale;
+        int count = 0;
+    };
+    std::vector<PopIn> _pops;
+    int _runningShakes = 0;
+    Vector2 _shakeOrigin;
 };
 
 } // namespace kestrune

@@ -102,6 +102,33 @@ TEST_F(LoadOut, AClickTakesAnEquippedTrapOutAndPutsItBackIntoTheFirstEmptySlotWi
     EXPECT_EQ(Sound::PlayCount("boulder_smash"), smashes + 1);
 }
 
+TEST_F(LoadOut, QuickClicksLeaveEverySlotAtItsSizeAndThePanelWhereItWas) {
+    Open(3, {}, 4);
+    const Object& panel = *menu->Owner().Find("Panel");
+    const Vector2 rest = panel.LocalPosition();
+    menu->OnClickTrapButton(TrapType::Dart);
+    StepFor(0.05f);
+    // Taken out and put back in the middle of its pop-in, and the next slot pops while the first shakes.
+    menu->OnClickTrapButton(TrapType::Dart);
+    menu->OnClickTrapButton(TrapType::Dart);
+    StepFor(0.12f);
+    menu->OnClickTrapButton(TrapType::Spike);
+    StepFor(0.06f);
+    menu->OnClickTrapButton(TrapType::Bolt);
+    StepFor(0.6f);
+    for (const Ref<BuildButton>& slot : menu->_slotButtons)
+        EXPECT_FLOAT_EQ(slot->Owner().LocalScale().x, 1.0f) << slot->Owner().Name();
+    EXPECT_EQ(panel.LocalPosition(), rest);
+
+    // Closed in the middle of a pop-in, the window leaves nothing enlarged.
+    menu->OnClickTrapButton(TrapType::Spike);
+    menu->OnClickTrapButton(TrapType::Spike);
+    Step();
+    menu->Owner().SetActive(false);
+    EXPECT_FLOAT_EQ(menu->_slotButtons[1]->Owner().LocalScale().x, 1.0f);
+    EXPECT_EQ(panel.LocalPosition(), rest);
+}
+
 TEST_F(LoadOut, TheConsumableColumnEquipsTheFirstAndMovesOnlyWithinItsEnds) {
     // Level 7 has the snare, the bomb and the repair kit; the profile holds none.
     Open(3, {TrapType::Dart}, 7);
@@ -122,7 +149,7 @@ TEST_F(LoadOut, TheConsumableColumnEquipsTheFirstAndMovesOnlyWithinItsEnds) {
     const Object& column = *menu->ConsumableButtons()[0]->Owner().Parent();
     const float top = column.LocalPosition().y;
     StepFor(0.4f);
-    EXPECT_NEAR(column.LocalPosition().y - top, LoadOutMenu::DistanceBetweenConsumableButtons, 0.3f);
+    EXPECT_NEAR(column.LocalPosition().y - top, LoadOutMenu::_distanceBetweenConsumableButtons, 0.3f);
 
     for (size_t i = 0; i < menu->ConsumableButtons().size(); ++i)
         menu->OnClickConsumableDown();
