@@ -145,6 +145,7 @@ void StageMapCamera::ReadPointer() {
         return;
     }
     if (touches.size() == 1) {
+        // A finger in its "began" phase presses, one that has ended lets go; a moving one changes nothing.
         const Touch& touch = touches[0];
         if (touch.phase == TouchPhase::Began && !RaycastUI(touch.position)) {
             _isMouseDown = true;
@@ -246,7 +247,9 @@ Routine StageMapCamera::Coroutine_PanCameraTo(Vector2 position) {
         if (t > TweenTime)
             break;
         const Vector2 next = initial + difference * std::sin(t / TweenTime * TweenCurve);
-        Map().SetLocalPosition(Clamped(next, _zoomCurrent));
+        // At the zoom the map shows this frame: a zoom tween may already have moved on, and the map takes its
+        // scale only in the camera's next update, so its bounds would let the border show for a frame.
+        Map().SetLocalPosition(Clamped(next, Map().LocalScale().x));
         co_await NextFrame();
     }
     _isCameraLocked = false;
