@@ -66,7 +66,9 @@
 #include "map/tiles/Tile_Portal.h"
 #include "map/tiles/Tile_SpikedWall.h"
 #include "scenes/cloud/CloudImport.h"
+#include "scenes/credits/CreditsScene.h"
 #include "scenes/reset/ProgressReset.h"
+#include "scenes/selection/SelectionManager.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/stage/ExperienceBar.h"
 #include "scenes/stage/Gembox.h"
@@ -77,6 +79,7 @@
 #include "scenes/stage/StageManager.h"
 #include "scenes/stage/StageMapCamera.h"
 #include "scenes/stage/runes/DifficultyManager.h"
+#include "scenes/stage/windows/DownloadedMapWindow.h"
 #include "scenes/title/TitleManager.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/alerts/AchievementToastPopup.h"
@@ -249,9 +252,12 @@ void AddInterfaceKinds(ComponentKinds& kinds) {
 
 void AddSceneKinds(ComponentKinds& kinds) {
     kinds.Add<CloudImport>("CloudImport");
+    kinds.Add<CreditsScene>("CreditsScene");
     kinds.Add<DifficultyManager>("DifficultyManager");
     kinds.Add<MapPreview>("MapPreview");
     kinds.Add<ProgressReset>("ProgressReset");
+    kinds.Add<SelectionManager>("SelectionManager");
+    kinds.Add<DownloadedMapWindow>("DownloadedMapWindow");
     kinds.Add<SplashScene>("SplashScene");
     kinds.Add<StageManager>("StageManager");
     kinds.Add<StageMapCamera>("StageMapCamera");

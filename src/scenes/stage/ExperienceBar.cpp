@@ -17,6 +17,7 @@ constexpr float ShowTime = 1.0f;
 
 void ExperienceBar::Describe(Fields& fields) {
     fields.Add("_transform", _transform);
+    fields.Add("_maskRight", _maskRight);
     fields.Add("_barContentsParentTransform", _barContentsParentTransform);
     fields.Add("_barContentsBaseTransform", _layers[0]);
     fields.Add("_barContentsFlowTransform", _layers[1]);

@@ -45,6 +45,8 @@ private:
     Routine Coroutine_Fill();
 
     Ref<Object> _transform;
+    // The mask that cuts the contents off at the bar's right end.
+    Ref<Object> _maskRight;
     Ref<Object> _barContentsParentTransform;
     std::array<Ref<Object>, LayerSpeeds.size()> _layers;
     std::vector<Ref<TextMesh>> _expTexts;

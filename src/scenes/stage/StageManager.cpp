@@ -4,6 +4,7 @@
 #include "core/data/DataManager.h"
 #include "core/profile/UserProfile.h"
 #include "core/services/AchievementManager.h"
+#include "core/services/CloudManager.h"
 #include "core/settings/OptionManager.h"
 #include "engine/drawing/TiledSprite.h"
 #include "engine/input/Input.h"
@@ -11,11 +12,13 @@
 #include "engine/scene/Template.h"
 #include "engine/sound/Sound.h"
 #include "engine/system/Preferences.h"
+#include "platform/base/Log.h"
 #include "scenes/stage/ExperienceBar.h"
 #include "scenes/stage/Gembox.h"
 #include "scenes/stage/StageButton.h"
 #include "scenes/stage/StageMapCamera.h"
 #include "scenes/stage/runes/DifficultyManager.h"
+#include "scenes/stage/windows/DownloadedMapWindow.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/windows/OptionsMenu.h"
 #include "ui/windows/ProtipWindow.h"
@@ -28,7 +31,7 @@ namespace kestrune {
 namespace {
 
 constexpr std::string_view LeaderboardButtonSprite = "button_googleplay";
-// More runes than this on every stage's best clear count as a clear with six runes.
+// The fewest runes of a best clear that counts towards clearing every stage with six runes.
 constexpr int FewestRunesOfASixRuneClear = 6;
 
 bool HasGems(const StageClearInfo* record) {
@@ -48,14 +51,19 @@ void StageManager::Describe(Fields& fields) {
     fields.Add("_helpMenu", _helpMenu);
     fields.Add("_encyclopedia", _encyclopedia);
     fields.Add("_achievementWindow", _achievementWindow);
+    fields.Add("_cloudImportWindow", _cloudImportWindow);
+    fields.Add("_downloadedMapMenu", _downloadedMapMenu);
     fields.Add("_infoWindow", _infoWindow);
+    fields.Add("_cloudSaveWindow", _cloudSaveWindow);
     fields.Add("_EXPBar", _EXPBar);
     fields.Add("_gembox", _gembox);
     fields.Add("_levelText", _levelText);
     fields.Add("_titleText", _titleText);
     fields.Add("_tooltip", _tooltip);
     fields.Add("_transparentScreen", _transparentScreen);
-    fields.Add("_hiddenButtons", _hiddenButtons);
+    fields.Add("_quitButton", _quitButton);
+    fields.Add("_downloadedMapButton", _downloadedMapButton);
+    fields.Add("_steamButton", _steamButton);
     fields.Add("_mapCamera", _mapCamera);
     fields.Add("_lastStageCursor", _lastStageCursor);
     fields.Add("_tutorialTrapMasteryTip", _tutorialTrapMasteryTip);
@@ -63,6 +71,7 @@ void StageManager::Describe(Fields& fields) {
     fields.Add("_leaderboardButtonSprites", _leaderboardButtonSprites);
     fields.AddHandler<&StageManager::OnClickQuitButton>("OnClickQuitButton", *this);
     fields.AddHandler<&StageManager::OnClickLevelIndicator>("OnClickLevelIndicator", *this);
+    fields.AddHandler<&StageManager::OnClickCreditsButton>("OnClickCreditsButton", *this);
 }
 
 void StageManager::Start() {
@@ -93,9 +102,11 @@ void StageManager::Start() {
     PlaceStages();
     UpdateEXP();
     TutorialManager::ShowTutorial(TutorialType::PickFirstBlood);
+    CheckAlphaBuildGameCompletion();
 
-    // Nothing on this system quits from a button, and there is neither a store nor a gallery of maps.
-    for (const Ref<Object>& button : _hiddenButtons) {
+    // The back key is the way to the quit box; no gallery of downloaded maps and no store are reached from
+    // the map on this system.
+    for (const Ref<Object>& button : {_quitButton, _downloadedMapButton, _steamButton}) {
         if (button)
             button->SetActive(false);
     }
@@ -103,7 +114,19 @@ void StageManager::Start() {
         if (sprite)
             sprite->SetPicture(LeaderboardButtonSprite);
     }
-    _isFirstStart = false;
+    UpdateCloudAutoSlot();
+    CheckKestrune2ReleaseNotice();
+}
+
+void StageManager::UpdateCloudAutoSlot() {
+    if (!CloudManager::IsCloudAvailable())
+        return;
+    // A cloud that fails now is tried again at the next arrival; the map must open regardless.
+    try {
+        CloudManager::UpdateAutoSlot();
+    } catch (const std::exception& error) {
+        Log::Debug(std::string("the automatic cloud slot was not written: ") + error.what());
+    }
 }
 
 void StageManager::PlaceStages() {
@@ -212,7 +235,8 @@ Object& StageManager::MakeLine(const StageData& data, const StageData& prerequis
 void StageManager::Update() {
     if (Input::IsKeyDown(KeyCode::Escape))
         OnBackKey();
-    // Under a mouse nothing else would ever close the level's tooltip.
+    // Every touch in its "began" phase closes the level's tooltip, and so does a mouse press, without which
+    // nothing would ever close it under a mouse.
     bool isNewPress = Input::IsButtonDown();
     for (const Touch& touch : Input::Touches())
         isNewPress = isNewPress || touch.phase == TouchPhase::Began;

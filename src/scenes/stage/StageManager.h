@@ -10,6 +10,7 @@
 namespace kestrune {
 
 class DifficultyManager;
+class DownloadedMapWindow;
 class ExperienceBar;
 class Gembox;
 class MessageBox;
@@ -53,6 +54,16 @@ public:
     void OnClickQuitButton();
     // The camera asks for it every free frame.
     void SetStageIconTitleVisibility(bool visibility);
+    // Fades to the credits; the ending message's close button leads there too.
+    void OnClickCreditsButton();
+
+    // The one-time notices of the start: the ending once the last stage has a record, the request to rate
+    // the game, and the sequel's notice at the first start of a run of a player who has levelled up.
+    void CheckAlphaBuildGameCompletion();
+    void CheckKestrune2ReleaseNotice();
+    // The store pages of this game and of its sequel, in the desktop's software centre.
+    static void OpenReviewURL();
+    static void OpenKestrune2URL();
 
     void ShowTutorialTrapMasteryTip();
     void HideTutorialTrapMasteryTip();
@@ -81,6 +92,7 @@ private:
     // Both tests but the first stage's rule.
     static bool PassesRequirements(const StageData& data);
     void PlaceStages();
+    void UpdateCloudAutoSlot();
     void AwardCampaignCompletion(bool isAllCleared, bool isAllClearedWithSixRunes);
     StageButton& MakeButton(const StageData& data);
     Object& MakeLine(const StageData& data, const StageData& prerequisite);
@@ -108,14 +120,20 @@ private:
     Ref<ProtipWindow> _helpMenu;
     Ref<UIWindow> _encyclopedia;
     Ref<UIWindow> _achievementWindow;
+    Ref<UIWindow> _cloudImportWindow;
+    Ref<DownloadedMapWindow> _downloadedMapMenu;
     Ref<UIWindow> _infoWindow;
+    Ref<UIWindow> _cloudSaveWindow;
     Ref<ExperienceBar> _EXPBar;
     Ref<Gembox> _gembox;
     Ref<TextMesh> _levelText;
     Ref<TextMesh> _titleText;
     Ref<Tooltip> _tooltip;
     Ref<Object> _transparentScreen;
-    std::vector<Ref<Object>> _hiddenButtons;
+    Ref<Object> _quitButton;
+    Ref<Object> _downloadedMapButton;
+    // The PC store's button, where a scene has one.
+    Ref<Object> _steamButton;
     Ref<StageMapCamera> _mapCamera;
     Ref<Object> _lastStageCursor;
     Ref<Object> _tutorialTrapMasteryTip;

@@ -7,12 +7,15 @@
 #include "engine/controls/HitBox.h"
 #include "engine/scene/Template.h"
 #include "engine/sound/Sound.h"
+#include "engine/system/Application.h"
+#include "engine/system/Preferences.h"
 #include "engine/text/TextMesh.h"
 #include "game/TestGame.h"
 #include "scenes/stage/ExperienceBar.h"
 #include "scenes/stage/LevelUpBox.h"
 #include "scenes/stage/StageButton.h"
 #include "support/TestPlayer.h"
+#include "ui/windows/MessageBox.h"
 #include "ui/windows/Tooltip.h"
 
 #include <gtest/gtest.h>
@@ -268,6 +271,52 @@ TEST_F(StageMapScene, TheLevelTooltipOpensOnTheBadgeAndAnyNewPressClosesItByMous
     }
 }
 
+// Above level 1 at the first start of a run, a player who has played the stage that asks for a rating gets
+// that request and then the sequel's notice, one after the other; each yes opens a store page. Neither comes
+// again, and the sequel's notice belongs to the first start of a run even when its mark is gone.
+TEST_F(StageMapScene, TheRatingRequestAndTheSequelsNoticeQueueAtTheFirstStartOnly) {
+    Profile().SetEXP(DataManager::CalcLevelRequiredEXP(2));
+    Profile().StageClearInfo["HeroesMustDie"] = Cleared(0, 0);
+    game.Open("Stage");
+    EXPECT_EQ(Preferences::GetInt("DidWatchRateThisGameMessage"), 1);
+    EXPECT_EQ(Preferences::GetInt("DidWatchKestrune2ReleaseNotice"), 1);
+    EXPECT_FALSE(Preferences::Has("DidWatchEndingMessage"));
+
+    for (const std::string_view message : {"@UI_RateThisGame", "@Kestrune2Released"}) {
+        game.RunFor(0.5f);
+        MessageBox* const box = MessageBox::Current();
+        ASSERT_NE(box, nullptr) << message;
+        EXPECT_EQ(box->Message(), message);
+        box->OnClickLeftButton();
+    }
+    EXPECT_EQ(Application::OpenedAddresses(),
+              (std::vector<std::string>{"appstream://org.kestrune.Kestrune",
+                                        "appstream://org.kestrune.Kestrune2"}));
+
+    Preferences::Delete("DidWatchKestrune2ReleaseNotice");
+    game.Open("Stage");
+    game.RunFor(0.5f);
+    EXPECT_EQ(MessageBox::Current(), nullptr);
+    EXPECT_EQ(Sound::PlayCount("awesome"), 2);
+}
+
+TEST_F(StageMapScene, TheEndingIsToldOnceTheLastStageHasARecordAndItsCloseLeadsToTheCredits) {
+    game.Open("Stage");
+    game.RunFor(0.5f);
+    EXPECT_EQ(MessageBox::Current(), nullptr);
+
+    Profile().StageClearInfo["Showdown"] = Cleared(0, 0);
+    game.Open("Stage");
+    game.RunFor(0.5f);
+    MessageBox* const box = MessageBox::Current();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Message(), "@UI_Ending");
+    EXPECT_EQ(Preferences::GetInt("DidWatchEndingMessage"), 1);
+    box->OnClickCenterButton();
+    game.RunFor(3.0f);
+    EXPECT_EQ(World::SceneName(), "Credits");
+}
+
 // Two stages of the test's own: the first, and one that its clear opens, with a road between them.
 class StageRevealScene : public StageMapScene {
 protected:
@@ -291,6 +340,7 @@ TEST_F(StageRevealScene, AVisitAfterAClearRevealsWhatItOpenedWithARoadAndAFlight
     game.Open("Stage");
     EXPECT_EQ(World::Find("StageButton_Next"), nullptr);
     Profile().StageClearInfo["FirstBlood"] = Cleared(1, 0);
+    Profile().StageClearInfo["Nowhere"] = Cleared(1, 0);
     Profile().LastPlayedStageID = "FirstBlood";
 
     game.Open("Stage");
@@ -308,8 +358,9 @@ TEST_F(StageRevealScene, AVisitAfterAClearRevealsWhatItOpenedWithARoadAndAFlight
     EXPECT_NEAR(World::Find("StageMap")->LocalPosition().x, 1.0f * StageManager::FocusZoom, 0.05f);
     EXPECT_EQ(Sound::PlayCount("UI_StageIconRise"), 1);
 
-    // A prerequisite that names no stage opens nothing and draws no road.
-    EXPECT_EQ(World::Find("StageButton_Nowhere"), nullptr);
+    // A stage won once stays open even when its prerequisite names no stage, and it rises without a road.
+    game.RunFor(1.0f);
+    EXPECT_NE(World::Find("StageButton_Nowhere"), nullptr);
     EXPECT_EQ(World::Find("StageLine_Nowhere"), nullptr);
 
     // Revealed once, placed at once on the next visit.
