@@ -196,7 +196,7 @@ void LoadOutMenu::OnInitialize(bool isFirstTime) {
     if (GameManager::Instance)
         GameManager::Instance->SetPlayerHasOpenedLoadoutMenu(true);
     _openUpgradeWindow = false;
-    TutorialManager::HideTutorial(TutorialType::OpenLoadOut_Trap);
+    TutorialManager::HideTutorial(TutorialType::OpenLoadOut_Trap, Owner().Parent());
     if (!_trapButtons.empty() && _trapButtons.front() && _trapButtons.front()->Type() != TrapType::Count)
         OnHoverTrapButton(_trapButtons.front()->Type());
     if (_openTrapMasteryButton && IsMasteryForced())
