@@ -9,6 +9,8 @@
 #include "engine/system/Screen.h"
 #include "ui/transitions/SceneTransition.h"
 
+#include <utility>
+
 namespace kestrune {
 namespace {
 
@@ -91,14 +93,17 @@ void SplashScene::Burst() {
 
 Routine SplashScene::Coroutine_FadeIn() {
     co_await Wait(FadeInDelay);
-    co_await Coroutine_FadeCover(1.0f, 0.0f, FadeInTime);
+    // Named first: g++ 12 miscompiles some temporaries inside a co_await expression.
+    auto fadeIn = Coroutine_FadeCover(1.0f, 0.0f, FadeInTime);
+    co_await std::move(fadeIn);
     co_await Wait(ShowTime);
     StartRoutine(FadeOutRoutine, Coroutine_FadeOut());
 }
 
 Routine SplashScene::Coroutine_FadeOut() {
     co_await Wait(FadeOutDelay);
-    co_await Coroutine_FadeCover(0.0f, 1.0f, FadeOutTime);
+    auto fadeOut = Coroutine_FadeCover(0.0f, 1.0f, FadeOutTime);
+    co_await std::move(fadeOut);
     SceneTransition::Transition("Title");
 }
 

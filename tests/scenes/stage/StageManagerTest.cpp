@@ -363,10 +363,11 @@ TEST_F(StageRevealScene, AVisitAfterAClearRevealsWhatItOpenedWithARoadAndAFlight
     EXPECT_NE(World::Find("StageButton_Nowhere"), nullptr);
     EXPECT_EQ(World::Find("StageLine_Nowhere"), nullptr);
 
-    // Revealed once, placed at once on the next visit.
+    // Revealed once, placed at once on the next visit; so is a stage whose rise the visit cut short.
     game.Open("Stage");
     EXPECT_NE(World::Find("StageButton_Next"), nullptr);
     EXPECT_NE(World::Find("StageLine_Next"), nullptr);
+    EXPECT_NE(World::Find("StageButton_Nowhere"), nullptr);
 }
 
 } // namespace
