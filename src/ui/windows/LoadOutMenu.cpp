@@ -57,6 +57,7 @@ constexpr int SlotDummyOrder = 231;
 constexpr int SlotOrderRaise = 30;
 
 constexpr float ConsumableMoveTime = 0.25f;
+constexpr Color SpentArrowColor{0.4f, 0.4f, 0.45f, 1.0f};
 
 // The preview's shutter: open above the picture, closed over it.
 constexpr float ShutterOpenY = -0.36f;
@@ -152,6 +153,8 @@ void LoadOutMenu::Describe(Fields& fields) {
     fields.Add("_slotDummyPrefab", _slotDummyPrefab);
     fields.Add("_slotButtonGroup", _slotButtonGroup);
     fields.Add("_consumableParentTransform", _consumableParentTransform);
+    fields.Add("_consumableUpButton", _consumableUpButton);
+    fields.Add("_consumableDownButton", _consumableDownButton);
     fields.Add("_trapDescIconSprite", _trapDescIconSprite);
     fields.Add("_trapDescTitleText", _trapDescTitleText);
     fields.Add("_trapDescLevelText", _trapDescLevelText);
@@ -283,6 +286,7 @@ void LoadOutMenu::MakeConsumableColumn() {
         _consumableCursor = 0;
         _uiManager->SetConsumableDeck(_consumableButtons.front()->ConsumableType());
     }
+    RefreshConsumableArrows();
 }
 
 void LoadOutMenu::MakeSlotRow() {
@@ -441,9 +445,24 @@ void LoadOutMenu::MoveConsumableCursor(int step) {
         return;
     GameConstants::PlaySFX("metal_lock");
     _consumableCursor = target;
+    RefreshConsumableArrows();
     StopRoutine("Coroutine_MoveTransformTo");
     StartRoutine("Coroutine_MoveTransformTo", Coroutine_MoveTransformTo());
     EquipConsumableAtCursor();
+}
+
+void LoadOutMenu::RefreshConsumableArrows() {
+    const int last = static_cast<int>(_consumableButtons.size()) - 1;
+    const auto paint = [](const Ref<Object>& arrow, bool isOpen) {
+        if (!arrow)
+            return;
+        for (Object* const face : arrow->Children()) {
+            if (auto* const sprite = face->Get<Sprite>())
+                sprite->SetColor(isOpen ? Color::White : SpentArrowColor);
+        }
+    };
+    paint(_consumableUpButton, _consumableCursor > 0);
+    paint(_consumableDownButton, _consumableCursor < last);
 }
 
 void LoadOutMenu::OnClickConsumableUp() {

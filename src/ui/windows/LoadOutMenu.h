@@ -78,6 +78,8 @@ private:
     void RefreshLevels();
     void EquipConsumableAtCursor();
     void MoveConsumableCursor(int step);
+    // An arrow that has no consumable left to reach is dimmed.
+    void RefreshConsumableArrows();
     void UpdateDownArrow();
     void fadeIn(float duration);
     void fadeOut(float duration);
@@ -100,6 +102,8 @@ private:
     const Template* _slotDummyPrefab = nullptr;
     Ref<Object> _slotButtonGroup;
     Ref<Object> _consumableParentTransform;
+    Ref<Object> _consumableUpButton;
+    Ref<Object> _consumableDownButton;
     std::vector<Ref<AvailableTrapButton>> _consumableButtons;
     float _consumableParentTransformInitialHeight = 0.0f;
 

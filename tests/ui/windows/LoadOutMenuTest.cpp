@@ -2,6 +2,7 @@
 
 #include "engine/controls/ScrollArea.h"
 #include "engine/data/Enum.h"
+#include "engine/drawing/Sprite.h"
 #include "engine/sound/Sound.h"
 #include "ui/hud/bar/BuildButton.h"
 #include "ui/windows/LoadOutMenu.h"
@@ -55,6 +56,11 @@ protected:
                 return *button;
         }
         throw std::runtime_error("no such cell");
+    }
+    // The arrows dim where the column ends.
+    bool IsArrowLit(std::string_view arrow) const {
+        const Object& face = *menu->Owner().Find(fmt::format("Panel/Consumables/{}/Up", arrow));
+        return face.Get<Sprite>()->GetColor() == Color::White;
     }
     float ShutterY() const { return menu->Owner().Find("Panel/Preview/Shutter")->LocalPosition().y; }
 
@@ -136,6 +142,8 @@ TEST_F(LoadOut, TheConsumableColumnEquipsTheFirstAndMovesOnlyWithinItsEnds) {
     EXPECT_EQ(menu->ConsumableCursor(), 0);
     EXPECT_EQ(hud->_consumableButtons.front()->ConsumableType(), ConsumableTrapType::Snare);
 
+    EXPECT_FALSE(IsArrowLit("Up"));
+    EXPECT_TRUE(IsArrowLit("Down"));
     const int locks = Sound::PlayCount("metal_lock");
     menu->OnClickConsumableUp();
     EXPECT_EQ(Sound::PlayCount("metal_lock"), locks);
@@ -157,6 +165,8 @@ TEST_F(LoadOut, TheConsumableColumnEquipsTheFirstAndMovesOnlyWithinItsEnds) {
     menu->OnClickConsumableDown();
     EXPECT_EQ(Sound::PlayCount("metal_lock"), atBottom);
     EXPECT_EQ(menu->ConsumableCursor(), static_cast<int>(menu->ConsumableButtons().size()) - 1);
+    EXPECT_TRUE(IsArrowLit("Up"));
+    EXPECT_FALSE(IsArrowLit("Down"));
 }
 
 TEST_F(LoadOut, TheShutterChangesThePreviewOnlyForANewTrapButAlwaysForAConsumable) {
