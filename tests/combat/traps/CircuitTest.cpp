@@ -150,6 +150,40 @@ TEST_F(Circuits, AnEnemyOnTheTriggerSendsASignalThatTheDelayHoldsBeforeTheBlades
     EXPECT_FLOAT_EQ(victim.HP(), fullHP - BladeDamage * 0.9f);
 }
 
+TEST_F(Circuits, OnlyThePlateFiresByItselfAndEachClipEndsWhereTheCycleNeedsIt) {
+    for (int col = 3; col <= 12; ++col)
+        Enemy(CorridorRow, col);
+    StepFor(3.0f);
+    for (const int col : {3, 4, 5, 6, 7, 8, 9, 11}) {
+        SCOPED_TRACE(testing::Message() << "column " << col);
+        const Trap& trap = *TrapAt(4, col);
+        EXPECT_FALSE(IsReached(trap));
+        EXPECT_TRUE(trap.IsLoaded());
+    }
+
+    // A lit wire goes back to its resting picture, whatever its shape.
+    const Animator& wire = *TrapAt(4, 3)->GetAnimator();
+    for (int shape = 0; shape <= Trap_Circuit_Wire::Cross; ++shape) {
+        SCOPED_TRACE(testing::Message() << "shape " << shape);
+        const std::string suffix = shape == 0 ? "" : "_" + std::to_string(shape);
+        const AnimationClip* const idle = wire.FindClip("Idle" + suffix);
+        const AnimationClip* const lit = wire.FindClip("Attack" + suffix);
+        ASSERT_TRUE(idle && lit);
+        EXPECT_EQ(lit->frames.back(), idle->frames.front());
+    }
+    // The machine counts its loops on every event frame: the lever's last, one a turn of the reels, and no
+    // other.
+    const Animator& machine = *TrapAt(4, 11)->GetAnimator();
+    const AnimationClip* const pull = machine.FindClip("Attack");
+    ASSERT_NE(pull, nullptr);
+    EXPECT_EQ(pull->events, std::vector<int>{pull->FrameCount() - 1});
+    EXPECT_EQ(machine.FindClip("Loop")->events, std::vector<int>{0});
+    for (const char* const name : {"Idle", "Result", "Result Good", "Result Bad", "Load"}) {
+        ASSERT_NE(machine.FindClip(name), nullptr) << name;
+        EXPECT_TRUE(machine.FindClip(name)->events.empty()) << name;
+    }
+}
+
 TEST_F(Circuits, AWireTakesTheShapeThatJoinsItsNeighboursAsTheyAreBuilt) {
     enum Side { Left, Right, Below, Above };
     constexpr int Row = 1;
