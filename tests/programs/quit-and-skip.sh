@@ -119,10 +119,12 @@ to_boulder=$to_rune_panel$'\npress Start\nuntil scene == GamePlay 10\nuntil acti
 until active:TutorialWindow == true 3\nwait 0.5'
 to_load_out=$to_boulder$'\ntap 240 135\nuntil active:TutorialWindow == false 3\nexpect active:LoadOutMenu == true'
 
-# The second battle after a restart: the map keeps the level and the opened stage, and the battle takes input.
+# The second battle after a restart: the map keeps the level with its gems and the opened stage, the new level's
+# slot opens the load-out by itself, and the battle takes input.
 second_battle_plays='until active:StageButton_Crossroads == true 6
 until active:TransparentScreen == false 10
 expect text:LevelDisplay/Level == 2
+expect gems == 5
 wait 3
 press StageButton_Crossroads
 until active:RunePanel == true 2
@@ -238,6 +240,41 @@ $choose_deck
 press StartButton
 wait 0.5
 $first_battle_plays"
+
+# The consumable's page, which the later stages open once the boulder's has been read since the program started.
+# Quit while it shows, it is not saved: the next run meets the boulder's page first, and the battle plays on.
+play quit-in-consumable-page "$to_map
+$into_tutorial
+$(tutorial_to Portal)
+key Escape
+wait 0.5
+press LeftButton
+wait 0.5
+battle Crossroads
+until active:TutorialWindow == true 3
+wait 1.5
+tap 240 135
+until active:TutorialWindow == false 3
+battle LostRoyals
+until active:TutorialWindow == true 3
+wait 0.5
+expect tutorial == ConsumableDesc
+restart
+$to_map
+battle LostRoyals
+until active:LoadOutMenu == true 3
+wait 1
+expect active:TutorialWindow == false
+press LoadOutTrap_Spike
+wait 0.5
+press Done
+wait 1
+tile 7 18
+wait 0.4
+press RingButton_Spike
+wait 0.4
+press StartButton
+until enemies > 0 30"
 
 # The windows after the first victory, each quit while it shows.
 won=$to_map$'\n'$into_tutorial$'\n'$(tutorial_to)$'\n'$first_battle_won
