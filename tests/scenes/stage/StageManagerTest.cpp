@@ -213,10 +213,19 @@ TEST_F(StageMapScene, ABattleThatGainedTwoLevelsOpensOneBoxAfterTheOtherAndThenF
               std::to_string(10) + " / " + std::to_string(Bar().LevelUpEXP()));
 }
 
-TEST_F(StageMapScene, TheBackKeyOpensTheQuitBoxAndClosesItAgain) {
+TEST_F(StageMapScene, TheBackKeyClosesTheRunePanelAloneThenOpensTheQuitBoxAndClosesItAgain) {
     game.Open("Stage");
-    game.RunFor(0.5f);
+    game.RunFor(1.5f);
     TestPlayer player(game);
+    player.Tap(*World::Find("StageButton_FirstBlood"));
+    game.RunFor(1.0f);
+    // Finding looks at active objects only.
+    ASSERT_NE(World::Find("RunePanel"), nullptr);
+    player.Type(KeyCode::Escape);
+    game.RunFor(1.0f);
+    EXPECT_EQ(World::Find("RunePanel"), nullptr);
+    EXPECT_EQ(Manager().QuitMessageBox(), nullptr);
+
     player.Type(KeyCode::Escape);
     game.RunFrames(3);
     ASSERT_NE(Manager().QuitMessageBox(), nullptr);
