@@ -189,8 +189,8 @@ Routine StageButton::Coroutine_RiseAndShine() {
         const float force = Random::Range(SmokeForceMin, SmokeForceMax);
         const float directionX = Random::Range(-1.0f, 1.0f);
         const float directionY = Random::Range(-1.0f, 1.0f);
-        const Vector2 position = Owner().WorldTransform().Apply(Vector2{x, SmokeY});
-        EffectManager::SpawnUIBlackSmoke(position, force, {directionX, directionY}, 1, false, &Owner());
+        // Under the button, so the position is the button's own: the puff rides with the map as it moves.
+        EffectManager::SpawnUIBlackSmoke({x, SmokeY}, force, {directionX, directionY}, 1, false, &Owner());
     }
 
     Sound::Play("UI_StageIconRise");

@@ -1,5 +1,6 @@
 #include "scenes/stage/StageManager.h"
 
+#include "battle/effects/particles/Particle.h"
 #include "battle/tutorial/TutorialManager.h"
 #include "core/data/CampaignData.h"
 #include "core/data/DataManager.h"
@@ -211,6 +212,21 @@ TEST_F(StageMapScene, ABattleThatGainedTwoLevelsOpensOneBoxAfterTheOtherAndThenF
     EXPECT_NEAR(Bar().FillRatio(), DataManager::CalcCurrentLevelProgress(exp), 1e-4f);
     EXPECT_EQ(World::Find("Numbers")->Get<TextMesh>()->Text(),
               std::to_string(10) + " / " + std::to_string(Bar().LevelUpEXP()));
+}
+
+// The puff out of which a new stage rises is made under the button, at the building's foot.
+TEST_F(StageMapScene, TheRisePuffsSmokeAtTheFootOfTheBuilding) {
+    game.Open("Stage");
+    Object& stage = *World::Find("StageButton_FirstBlood");
+    stage.Get<StageButton>()->ShowUnlockAnimation();
+    int puffs = 0;
+    for (const Object* child : stage.Children()) {
+        if (!child->Get<Particle>())
+            continue;
+        ++puffs;
+        EXPECT_LT((child->LocalPosition() - Vector2{0.0f, -0.14f}).Length(), 0.2f);
+    }
+    EXPECT_EQ(puffs, 16);
 }
 
 TEST_F(StageMapScene, TheBackKeyClosesTheRunePanelAloneThenOpensTheQuitBoxAndClosesItAgain) {
