@@ -54,6 +54,8 @@ TEST_F(Decorations, ABoulderBlocksItsCellUntilTappedThenRollsOverAnEnemyAndOpens
     ASSERT_NE(boulder, nullptr);
     EXPECT_EQ(boulder->FireDirection(), Direction::Left);
     EXPECT_FALSE(field->GetTile(1, 5)->IsPassable(false));
+    // Nothing is built beneath it.
+    EXPECT_FALSE(manager->DoesTrapFit(*field->GetTile(1, 5), TrapType::Spike));
     // Round by the upper corridor: back to the left, then up.
     EXPECT_EQ(FlowAlongRow(1, 3), -1);
     const Unit* const peasant = field->SpawnUnit(UnitType::Peasant, Field::GetTilePosition(1, 3), 0);
@@ -62,6 +64,7 @@ TEST_F(Decorations, ABoulderBlocksItsCellUntilTappedThenRollsOverAnEnemyAndOpens
     EXPECT_TRUE(boulder->OnClick());
     EXPECT_TRUE(field->GetTile(1, 5)->IsPassable(false));
     EXPECT_EQ(field->GetTile(1, 5)->_installedDecoration.Get(), nullptr);
+    EXPECT_TRUE(manager->DoesTrapFit(*field->GetTile(1, 5), TrapType::Spike));
     // The straight way is open at once.
     EXPECT_EQ(FlowAlongRow(1, 3), 1);
 

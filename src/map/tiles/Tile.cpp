@@ -7,6 +7,7 @@
 #include "engine/text/Format.h"
 #include "map/Field.h"
 #include "map/PrefabManager.h"
+#include "map/objects/Decoration.h"
 #include "map/objects/Gate.h"
 
 namespace kestrune {
@@ -50,7 +51,9 @@ void Tile::SetCol(int col) {
 }
 
 bool Tile::TakesTraps() const {
-    return !_isNearStartPoint && _type != TileType::Portal && !_isStartingPoint && !_isFinishPoint;
+    // A boulder or a torch takes up its cell.
+    return !_isNearStartPoint && _type != TileType::Portal && !_isStartingPoint && !_isFinishPoint &&
+           !_installedDecoration;
 }
 
 bool Tile::IsRallyPointAvailable() const {
