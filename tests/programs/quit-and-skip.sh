@@ -119,12 +119,14 @@ to_boulder=$to_rune_panel$'\npress Start\nuntil scene == GamePlay 10\nuntil acti
 until active:TutorialWindow == true 3\nwait 0.5'
 to_load_out=$to_boulder$'\ntap 240 135\nuntil active:TutorialWindow == false 3\nexpect active:LoadOutMenu == true'
 
-# The second battle after a restart: the map keeps the level with its gems and the opened stage, the new level's
-# slot opens the load-out by itself, and the battle takes input.
+# The second battle after a restart: the map keeps the level with its gems and the opened stage (and tells of the
+# sequel, which the player declines), the new level's slot opens the load-out by itself, and the battle takes input.
 second_battle_plays='until active:StageButton_Crossroads == true 6
 until active:TransparentScreen == false 10
 expect text:LevelDisplay/Level == 2
 expect gems == 5
+until active:MessageBox == true 3
+press MessageBox/RightButton
 wait 3
 press StageButton_Crossroads
 until active:RunePanel == true 2
