@@ -30,6 +30,9 @@ bool Trap_Circuit::CircuitAction(CircuitSignalList signal) {
     if (signal->Contains(*this))
         return false;
     signal->Add(*this);
+    // A junction has no look of its own for the signal but this flash; the kinds built on it show theirs.
+    if (_type == TrapType::Circuit)
+        PlayAnimation("Attack");
     if (!_isSignalSender)
         return true;
     // Depth first, with the one list throughout, so no circuit hears the same signal twice.

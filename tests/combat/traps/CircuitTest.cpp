@@ -97,11 +97,12 @@ protected:
     Field* field = nullptr;
 };
 
-// Whether a circuit shows that the signal has reached it: a wire lights, a delay holds, a blade swings.
+// Whether a circuit shows that the signal has reached it: a wire or a junction lights, a delay holds, a blade
+// swings.
 bool IsReached(const Trap& trap) {
     if (const auto* delay = dynamic_cast<const Trap_Circuit_Delay*>(&trap))
         return delay->IsReserved();
-    if (trap.Type() == TrapType::Circuit_Wire) {
+    if (trap.Type() == TrapType::Circuit_Wire || trap.Type() == TrapType::Circuit) {
         const Animator* const animator = trap.Owner().Get<Animator>();
         return animator && animator->CurrentClip() && animator->CurrentClip()->name.starts_with("Attack");
     }
@@ -120,8 +121,8 @@ TEST_F(Circuits, AnEnemyOnTheTriggerSendsASignalThatTheDelayHoldsBeforeTheBlades
     };
     // After the plate's press: at once up to the delay, the delay's time for what lies beyond it.
     const Case cases[] = {
-        {4, 3, 0.0f},      {4, 4, 0.0f},      {4, 5, DelayTime}, {5, 6, DelayTime},
-        {4, 7, DelayTime}, {4, 8, DelayTime}, {4, 9, DelayTime},
+        {4, 3, 0.0f},      {4, 4, 0.0f},      {4, 5, DelayTime}, {4, 6, DelayTime},
+        {5, 6, DelayTime}, {4, 7, DelayTime}, {4, 8, DelayTime}, {4, 9, DelayTime},
     };
     std::map<std::pair<int, int>, float> reachedAt;
     auto& button = *TrapAt<Trap_Circuit_Button>(4, 2);
