@@ -1,5 +1,7 @@
 #include "combat/traps/Trap_Circuit_Delay.h"
 
+#include "core/GameConstants.h"
+
 namespace kestrune {
 namespace {
 
@@ -17,6 +19,8 @@ bool Trap_Circuit_Delay::CircuitAction(CircuitSignalList signal) {
 
 Routine Trap_Circuit_Delay::Coroutine_Delay() {
     _isReserved = true;
+    // Its clockwork, wound as it takes the signal.
+    GameConstants::PlaySFX(_skillSoundName, Position());
     PlayAnimation("Attack");
     co_await Wait(DelayTime);
     // The signal goes on only to the circuits it has not reached in the meantime.
