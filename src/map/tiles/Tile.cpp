@@ -7,7 +7,7 @@
 #include "engine/text/Format.h"
 #include "map/Field.h"
 #include "map/PrefabManager.h"
-#include "map/objects/Decoration.h"
+#include "map/objects/Decoration_Boulder.h"
 #include "map/objects/Gate.h"
 
 namespace kestrune {
@@ -51,9 +51,9 @@ void Tile::SetCol(int col) {
 }
 
 bool Tile::TakesTraps() const {
-    // A boulder or a torch takes up its cell.
+    // A boulder takes up its cell until it rolls; a torch leaves room.
     return !_isNearStartPoint && _type != TileType::Portal && !_isStartingPoint && !_isFinishPoint &&
-           !_installedDecoration;
+           !dynamic_cast<const Decoration_Boulder*>(_installedDecoration.Get());
 }
 
 bool Tile::IsRallyPointAvailable() const {
