@@ -2,6 +2,8 @@
 
 #include "core/GameConstants.h"
 #include "engine/animation/Animator.h"
+#include "engine/drawing/Sprite.h"
+#include "engine/scene/Time.h"
 #include "engine/text/Format.h"
 #include "map/Field.h"
 #include "map/tiles/Tile.h"
@@ -16,8 +18,16 @@ namespace {
 constexpr std::array ShapePatterns{15, 7, 5, 3, 1};
 constexpr int QuarterTurnCount = 4;
 constexpr float QuarterTurn = 90.0f;
+// As long as the lit clip.
+constexpr float GlowTime = 0.25f;
+constexpr float GlowPeak = 0.55f;
 
 } // namespace
+
+void Trap_Circuit_Wire::Describe(Fields& fields) {
+    Trap_Circuit::Describe(fields);
+    fields.Add("_glowSprite", _glowSprite);
+}
 
 void Trap_Circuit_Wire::UpdateConnection() {
     const Field* const field = Field::Instance.Get();
@@ -39,7 +49,19 @@ bool Trap_Circuit_Wire::CircuitAction(CircuitSignalList signal) {
     if (!Trap_Circuit::CircuitAction(std::move(signal)))
         return false;
     PlayShapeAnimation("Attack");
+    StopRoutine("Coroutine_Glow");
+    StartRoutine("Coroutine_Glow", Coroutine_Glow());
     return true;
+}
+
+Routine Trap_Circuit_Wire::Coroutine_Glow() {
+    for (float elapsed = 0.0f; elapsed < GlowTime; elapsed += Time::Delta()) {
+        if (Sprite* const glow = _glowSprite.Get())
+            glow->SetAlpha(GlowPeak * (1.0f - elapsed / GlowTime));
+        co_await NextFrame();
+    }
+    if (Sprite* const glow = _glowSprite.Get())
+        glow->SetAlpha(0.0f);
 }
 
 void Trap_Circuit_Wire::Load() {

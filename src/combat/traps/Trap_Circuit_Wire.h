@@ -13,6 +13,8 @@ class Trap_Circuit_Wire : public Trap_Circuit {
 public:
     enum Shape { Bare, End, Corner, Straight, Tee, Cross };
 
+    void Describe(Fields& fields) override;
+
     // A cross, a tee, a straight piece, a corner or an end, as the neighbours allow, in that order of
     // preference.
     void UpdateConnection() override;
@@ -28,6 +30,10 @@ private:
     void SetShape(int shape, int quarterTurns);
     // "Idle" and "Attack" have one form for each shape: Idle_3 is the straight piece.
     void PlayShapeAnimation(std::string_view name);
+    // The light it casts on the wall while the signal runs through, dying away.
+    Routine Coroutine_Glow();
+
+    Ref<Sprite> _glowSprite;
 
     int _shape = Bare;
     int _quarterTurns = 0;
