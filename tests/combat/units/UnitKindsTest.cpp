@@ -9,6 +9,7 @@
 #include "engine/math/Math.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
+#include "ui/hud/alerts/NotificationManager.h"
 
 #include <algorithm>
 #include <functional>
@@ -105,6 +106,11 @@ void DwarfBlowsUpTheBarricadeHeSees(UnitKinds& t) {
     const Vector2 heroStart = hero.Position();
     auto& dwarf = static_cast<Unit_Dwarf&>(t.Place(UnitType::Dwarf, 1, 3));
     ASSERT_TRUE(t.RunUntil([&] { return dwarf.TargetBarricade() != nullptr; }, 1.0f));
+    // The player is warned, at the edge of the screen.
+    ASSERT_NE(NotificationManager::Instance.Get(), nullptr);
+    EXPECT_TRUE(std::ranges::any_of(NotificationManager::Instance->Notifications(), [](const auto& entry) {
+        return entry.second.Type == NotificationType::Dwarf;
+    }));
     ASSERT_TRUE(t.RunUntil([&] { return dwarf.IsDead(); }, 3.0f));
     EXPECT_EQ(barricade.HP(), barricadeHP - 1);
     t.Run(0.2f);
