@@ -97,8 +97,14 @@ TEST_F(Decorations, ABoulderRollsTheWayItsTurnNames) {
         const std::vector<Projectile_Boulder*> rolling = World::FindAll<Projectile_Boulder>();
         ASSERT_EQ(rolling.size(), before + 1);
         EXPECT_EQ(rolling.back()->FlightDirection(), GameConstants::DirectionVector(c.direction));
+        EXPECT_TRUE(field->GetTile(3, 5)->IsPassable(false));
         Step();
     }
+    // One set on a wall leaves the wall closed when it rolls.
+    auto* const misplaced = prefab->Instantiate().Get<Decoration_Boulder>();
+    misplaced->Init(4, 4, 0);
+    misplaced->OnClick();
+    EXPECT_FALSE(field->GetTile(4, 4)->IsPassable(false));
 }
 
 TEST_F(Decorations, ATorchFlickersAndTakesNoTap) {

@@ -41,8 +41,10 @@ void Decoration_Boulder::Init(int row, int col, int rotation) {
     // Drawn among the units by its depth, as they are.
     SetPosition(Position());
     if (Field* const field = Field::Instance.Get()) {
-        if (Tile* const tile = field->GetTile(row, col))
+        if (Tile* const tile = field->GetTile(row, col)) {
+            _wasPassable = tile->_isPassable;
             tile->_isPassable = false;
+        }
     }
 }
 
@@ -55,7 +57,8 @@ bool Decoration_Boulder::OnClick() {
 
     if (Field* const field = Field::Instance.Get()) {
         if (Tile* const tile = field->GetTile(_row, _col)) {
-            tile->_isPassable = true;
+            // A boulder set on a wall by mistake leaves a wall behind.
+            tile->_isPassable = _wasPassable;
             tile->_installedDecoration = nullptr;
         }
         field->UpdateFlowField(true, true);

@@ -24,6 +24,8 @@ private:
     int _row = 0;
     int _col = 0;
     Direction _fireDirection = Direction::Down;
+    // What the cell was before the boulder closed it.
+    bool _wasPassable = true;
 };
 
 } // namespace kestrune
