@@ -34,6 +34,7 @@ constexpr uint32_t SweepLayers = GameConstants::UnitLayer | GameConstants::AirLa
 // Layer i streams at (0.5 i + 1) times this many pixels a second.
 constexpr float StreamSpeed = 200.0f;
 constexpr float StrikeShake = 0.2f;
+constexpr float StrikeFlashScale = 1.5f;
 
 } // namespace
 
@@ -49,6 +50,7 @@ void Beam::Init(Vector2 startPosition, Vector2 targetPosition) {
     SetPosition(startPosition + direction * Reach);
 
     _targetPosition = startPosition;
+    _strikePosition = targetPosition;
     _beamOffsets.assign(_beamSprites.size(), 0.0f);
     SetWidth(_beamWidth);
 
@@ -105,6 +107,8 @@ Routine Beam::Coroutine_Kuwawa() {
     }
     co_await Wait(StrikeDelay);
     EffectManager::ShakeCamera(StrikeShake);
+    EffectManager::SpawnImpact(_strikePosition, StrikeFlashScale);
+    EffectManager::SpawnDust(_strikePosition, StrikeFlashScale);
     for (const Ref<Unit>& unit : struck) {
         if (unit)
             unit->Damage(Damage, AttackType::Physical, DamageType::Once,

@@ -30,6 +30,8 @@ private:
 
     std::vector<Ref<TiledSprite>> _beamSprites;
     Vector2 _targetPosition;
+    // Where the blow lands, for its flash.
+    Vector2 _strikePosition;
     std::vector<float> _beamOffsets;
     float _beamWidth = 2.0f;
 };
