@@ -229,6 +229,30 @@ TEST_F(StageMapScene, TheRisePuffsSmokeAtTheFootOfTheBuilding) {
     EXPECT_EQ(puffs, 16);
 }
 
+// Level 2 opens mastery, and the tip points at it: at an arrival only while its explanation is unseen, but
+// always when the replay of a battle has just reached that level.
+TEST_F(StageMapScene, TheMasteryTipPointsAtMasteryAtLevelTwo) {
+    const auto tipShown = [] { return World::Find("MasteryTip") != nullptr; };
+    Profile().SetEXP(DataManager::CalcLevelRequiredEXP(2));
+    game.Open("Stage");
+    EXPECT_TRUE(tipShown());
+
+    Profile().SetStandaloneTutorialState(StandaloneTutorialType::TrapMastery);
+    Profile().SetEXP(Profile().EXP());
+    game.Open("Stage");
+    EXPECT_FALSE(tipShown());
+
+    Profile().SetEXP(DataManager::CalcLevelRequiredEXP(2) - 1);
+    Profile().SetEXP(DataManager::CalcLevelRequiredEXP(2) + 1);
+    game.Open("Stage");
+    game.RunFor(1.5f + 2.0f + 0.6f);
+    ASSERT_EQ(OpenBoxes().size(), 1U);
+    EXPECT_FALSE(tipShown());
+    OpenBoxes().front()->HideWindow();
+    game.RunFor(0.5f);
+    EXPECT_TRUE(tipShown());
+}
+
 TEST_F(StageMapScene, TheBackKeyClosesTheRunePanelAloneThenOpensTheQuitBoxAndClosesItAgain) {
     game.Open("Stage");
     game.RunFor(1.5f);
