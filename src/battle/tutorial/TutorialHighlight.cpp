@@ -11,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/system/Screen.h"
+#include "ui/transitions/LoadingDoor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,15 @@ constexpr double RoundingSlack = 1e-3;
 int EvenPixels(double units) {
     const int whole = static_cast<int>(std::ceil(units * double{PixelsPerUnit} - RoundingSlack));
     return whole % 2 != 0 ? whole + 1 : whole;
+}
+
+// The loading doors lie over the battle until they have slid open: a press on them reads no step unseen.
+bool IsOnLoadingDoors(const Object* pressed) {
+    for (const Object* object = pressed; object; object = object->Parent()) {
+        if (object->Get<LoadingDoor>())
+            return true;
+    }
+    return false;
 }
 
 void AddCut(std::vector<int>& cuts, int cut) {
@@ -236,7 +246,8 @@ void TutorialHighlight::Update() {
         return;
     if (Input::IsButtonDown()) {
         const Object* const pressed = Controls::ObjectAt(Input::PointerPosition(), GameConstants::UILayer);
-        if (!pressed || pressed->Name().find(SkipName) == std::string::npos) {
+        const bool isSkip = pressed && pressed->Name().find(SkipName) != std::string::npos;
+        if (!isSkip && !IsOnLoadingDoors(pressed)) {
             Object* const parent = Owner().Parent();
             for (const TutorialType step : ClickThroughSteps)
                 TutorialManager::HideTutorial(step, parent);

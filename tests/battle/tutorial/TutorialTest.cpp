@@ -4,10 +4,12 @@
 #include "battle/tutorial/TutorialManager.h"
 #include "engine/controls/Controls.h"
 #include "engine/drawing/Texture.h"
+#include "engine/scene/Template.h"
 #include "engine/system/Screen.h"
 #include "support/TestPlayer.h"
 #include "ui/hud/bar/BuildButton.h"
 #include "ui/hud/menus/PauseMenu.h"
+#include "ui/transitions/LoadingDoor.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/windows/TutorialWindow.h"
 
@@ -73,6 +75,20 @@ TEST_F(Tutorial, OnePressEndsExactlyOneReadingStepAndTheLoadOutStepWaitsForItsTa
     Step();
     EXPECT_EQ(Current(), TutorialType::OpenLoadOut_Trap);
     EXPECT_FALSE(TutorialManager::AllowBuild);
+}
+
+TEST_F(Tutorial, APressOnTheLoadingDoorsStillOverTheBattleReadsNoStep) {
+    OpenFirstStage();
+    Template::Load("Prefab/UI/Loading Transition/LoadingTransition").Instantiate().Get<LoadingDoor>()->Open();
+    Step();
+    player.Tap(At({120, 135}));
+    Step(2);
+    EXPECT_EQ(Current(), TutorialType::WelcomeMessage1);
+    // Once they have slid open, the same press reads the welcome.
+    StepFor(4.0f);
+    player.Tap(At({120, 135}));
+    Step(2);
+    EXPECT_EQ(Current(), TutorialType::WelcomeMessage2);
 }
 
 TEST_F(Tutorial, TheOverlayBlocksEverythingButItsHolesAndCoversEveryScreenShape) {
