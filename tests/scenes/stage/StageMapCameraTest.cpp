@@ -92,6 +92,19 @@ TEST(StageMapCamera, APressOnTheInterfaceLeavesTheMapAlone) {
     EXPECT_EQ(scene.Map().LocalPosition(), Vector2{});
 }
 
+TEST(StageMapCamera, AZoomPastTheGreatestStopsAboveItAndSpringsBackOnceLet) {
+    CameraScene scene;
+    scene.Camera().ZoomCameraTo(2.5f);
+    // The flight asks for more each frame, but the map never shows more than the overshoot, less the spring
+    // of that frame.
+    scene.game.RunFor(0.9f);
+    EXPECT_LE(scene.Map().LocalScale().x, 1.5f + StageMapCamera::ZoomOvershoot);
+    EXPECT_GT(scene.Map().LocalScale().x, 1.75f);
+    scene.game.RunFor(3.0f);
+    EXPECT_NEAR(scene.Map().LocalScale().x, 1.5f, 0.01f);
+    EXPECT_GE(scene.Map().LocalScale().x, 1.5f);
+}
+
 TEST(StageMapCamera, FliesToAStageAndKeepsTheViewForTheNextVisit) {
     CameraScene scene;
     scene.Camera().ZoomCameraTo(1.5f);
