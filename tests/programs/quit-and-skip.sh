@@ -108,16 +108,19 @@ until gold >= 300 150\ntile 6 18\nwait 0.4\npress RingButton_Dart\nwait 0.4
 until wave == 5 120\nuntil gold >= 300 150\ntile 7 14\nwait 0.4\npress RingButton_Spike\nwait 0.4
 until outcome == victory 300\nexpect life > 0'
 
-# From the victory to the windows on the way to the second battle.
-to_gem_box='until active:CenterButton == true 30'
-to_result=$'until active:CenterButton == true 30\nwait 1\npress CenterButton\nuntil active:GameOverMenu/Done == true 30\nwait 0.5'
-to_level_up=$to_result$'\npress GameOverMenu/Done/Face\nuntil scene == Stage 10\nuntil active:LevelupBox == true 10\nwait 0.6'
-to_reveal=$to_level_up$'\npress LevelupBox/Window/Close\nuntil active:TransparentScreen == false 10\nwait 0.5'
-to_rune_panel=$to_level_up$'\npress LevelupBox/Window/Close\nuntil active:StageButton_Crossroads == true 6\nwait 3
+# From the victory to each window on the way to the second battle, in the order they come.
+windows=(gem-box result level-up reveal rune-panel boulder load-out)
+declare -A to=()
+to[gem-box]='until active:CenterButton == true 30'
+to[result]=${to[gem-box]}$'\nwait 1\npress CenterButton\nuntil active:GameOverMenu/Done == true 30\nwait 0.5'
+to[level-up]=${to[result]}$'\npress GameOverMenu/Done/Face\nuntil scene == Stage 10\nuntil active:LevelupBox == true 10
+wait 0.6'
+to[reveal]=${to[level-up]}$'\npress LevelupBox/Window/Close\nuntil active:TransparentScreen == false 10\nwait 0.5'
+to[rune-panel]=${to[level-up]}$'\npress LevelupBox/Window/Close\nuntil active:StageButton_Crossroads == true 6\nwait 3
 press StageButton_Crossroads\nuntil active:RunePanel == true 2\nwait 1.5\npress Rune_Breeze\nwait 0.5'
-to_boulder=$to_rune_panel$'\npress Start\nuntil scene == GamePlay 10\nuntil active:LoadingTransition == false 10
+to[boulder]=${to[rune-panel]}$'\npress Start\nuntil scene == GamePlay 10\nuntil active:LoadingTransition == false 10
 until active:TutorialWindow == true 3\nwait 0.5'
-to_load_out=$to_boulder$'\ntap 240 135\nuntil active:TutorialWindow == false 3\nexpect active:LoadOutMenu == true'
+to[load-out]=${to[boulder]}$'\ntap 240 135\nuntil active:TutorialWindow == false 3\nexpect active:LoadOutMenu == true'
 
 # The second battle after a restart: the map keeps the level with its gems and the opened stage (and tells of the
 # sequel, which the player declines), the new level's slot opens the load-out by itself, and the battle takes input.
@@ -280,10 +283,9 @@ until enemies > 0 30"
 
 # The windows after the first victory, each quit while it shows.
 won=$to_map$'\n'$into_tutorial$'\n'$(tutorial_to)$'\n'$first_battle_won
-for point in gem_box result level_up reveal rune_panel boulder load_out; do
-    reach_name="to_$point"
-    play "quit-in-${point//_/-}" "$won
-${!reach_name}
+for window in "${windows[@]}"; do
+    play "quit-in-$window" "$won
+${to[$window]}
 restart
 $to_map
 $second_battle_plays"
@@ -291,7 +293,7 @@ done
 
 # The back key on the boulder's page closes the page alone: the load-out under it stays for the deck.
 play back-in-boulder "$won
-$to_boulder
+${to[boulder]}
 key Escape
 until active:TutorialWindow == false 3
 expect active:LoadOutMenu == true
