@@ -211,6 +211,31 @@ $into_tutorial
 tap 240 135
 expect tutorial == WelcomeMessage2"
 
+# Quit while the doors close on the first battle, and while the skip question is open.
+play quit-in-doors "$to_map
+until active:StageButton_FirstBlood == true 6
+until active:TransparentScreen == false 6
+wait 0.5
+press StageButton_FirstBlood
+wait 0.3
+expect active:LoadingTransition == true
+restart
+$to_map
+$into_tutorial
+tap 240 135
+expect tutorial == WelcomeMessage2"
+play quit-in-skip-question "$to_map
+$into_tutorial
+$(tutorial_to Gate)
+key Escape
+wait 0.5
+expect active:MessageBox == true
+restart
+$to_map
+$into_tutorial
+$(tutorial_to)
+$first_battle_plays"
+
 # One tutorial replayed after a quit is played on to victory.
 play quit-at-SelectTraps-then-won "$to_map
 $into_tutorial
