@@ -39,8 +39,11 @@
 #include "combat/units/Unit_Air.h"
 #include "combat/units/Unit_Bloon.h"
 #include "combat/units/Unit_Bomb.h"
+#include "combat/units/Unit_BossKnight.h"
 #include "combat/units/Unit_Boss_Robot.h"
+#include "combat/units/Unit_Critter.h"
 #include "combat/units/Unit_Dwarf.h"
+#include "combat/units/Unit_Horseman.h"
 #include "combat/units/Unit_Priest.h"
 #include "combat/units/Unit_Warrior.h"
 #include "combat/units/Unit_Wizard.h"
@@ -191,8 +194,11 @@ void AddUnitKinds(ComponentKinds& kinds) {
     kinds.Add<Unit_Air>("Unit_Air");
     kinds.Add<Unit_Bloon>("Unit_Bloon");
     kinds.Add<Unit_Bomb>("Unit_Bomb");
+    kinds.Add<Unit_BossKnight>("Unit_BossKnight");
     kinds.Add<Unit_Boss_Robot>("Unit_Boss_Robot");
+    kinds.Add<Unit_Critter>("Unit_Critter");
     kinds.Add<Unit_Dwarf>("Unit_Dwarf");
+    kinds.Add<Unit_Horseman>("Unit_Horseman");
     kinds.Add<Unit_Priest>("Unit_Priest");
     kinds.Add<Unit_Warrior>("Unit_Warrior");
     kinds.Add<Unit_Wizard>("Unit_Wizard");

@@ -63,6 +63,9 @@ const GameConstants::SoundPools& GameConstants::SFXList() {
         {"hurt_necromancer", Numbered("hurt_necromancer_", 1, 3)},
         {"death_necromancer", {"death_necromancer"}},
         {"hurt_firebat", Numbered("hurt_firebat_", 1, 4)},
+        {"death_horse", Numbered("death_horse_", 1, 2)},
+        {"hurt_critter", Numbered("hurt_critter_", 1, 2)},
+        {"death_critter", Numbered("death_critter_", 1, 2)},
     };
     return pools;
 }
