@@ -20,6 +20,7 @@
 #include "combat/projectiles/Projectile_FlameSpread.h"
 #include "combat/projectiles/Projectile_Harpoon.h"
 #include "combat/projectiles/Projectile_Poison.h"
+#include "combat/traps/ConsumableKinds.h"
 #include "combat/traps/Trap.h"
 #include "combat/traps/Trap_Barricade.h"
 #include "combat/traps/Trap_Blade.h"
@@ -29,6 +30,8 @@
 #include "combat/traps/Trap_Circuit_Wire.h"
 #include "combat/traps/Trap_Dart.h"
 #include "combat/traps/Trap_Harpoon.h"
+#include "combat/traps/Trap_Harvester.h"
+#include "combat/traps/Trap_Hex.h"
 #include "combat/traps/Trap_Inferno.h"
 #include "combat/traps/Trap_Push.h"
 #include "combat/traps/Trap_Slot.h"
@@ -221,6 +224,15 @@ void AddTrapKinds(ComponentKinds& kinds) {
     kinds.Add<Trap_Circuit_Delay>("Trap_Circuit_Delay");
     kinds.Add<Trap_Blade>("Trap_Blade");
     kinds.Add<Trap_Slot>("Trap_Slot");
+    kinds.Add<Trap_Harvester>("Trap_Harvester");
+    kinds.Add<Trap_Hex>("Trap_Hex");
+    kinds.Add<ConsumableTrap>("ConsumableTrap");
+    kinds.Add<Consumable_Bomb>("Consumable_Bomb");
+    kinds.Add<Consumable_Fear>("Consumable_Fear");
+    kinds.Add<Consumable_Firebat>("Consumable_Firebat");
+    kinds.Add<Consumable_Frost>("Consumable_Frost");
+    kinds.Add<Consumable_Midas>("Consumable_Midas");
+    kinds.Add<Consumable_Snare>("Consumable_Snare");
 }
 
 void AddProjectileKinds(ComponentKinds& kinds) {

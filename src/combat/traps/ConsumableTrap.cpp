@@ -3,16 +3,30 @@
 #include "battle/effects/EffectManager.h"
 #include "combat/traps/Trap_Barricade.h"
 #include "core/GameConstants.h"
+#include "core/data/DataManager.h"
+#include "core/data/UpgradeData.h"
+#include "core/profile/UserProfile.h"
 #include "core/text/TextManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "map/Field.h"
+#include "map/objects/DestructibleBody.h"
 #include "map/tiles/Tile.h"
 #include "ui/hud/GameUIManager.h"
+#include "ui/hud/rings/TrapRange.h"
+
+#include <algorithm>
 
 namespace kestrune {
 namespace {
 
-// The boost: the trap reloads twice as fast for a while.
+// The boost: the trap reloads twice as fast (over three times at the bonus mastery) for a while.
 constexpr float BoostCooldownMultiplier = 0.5f;
-constexpr float BoostDuration = 10.0f;
+constexpr float BonusBoostCooldownMultiplier = 0.3f;
+constexpr float BoostDuration = 9.9f;
+// How near the tile's centre a door's body must lie to be repaired from that tile.
+constexpr float DoorSearchRadius = 0.08f;
 
 const Color Red{1.0f, 0.0f, 0.0f, 1.0f};
 
@@ -22,54 +36,153 @@ void Warn(std::string_view key) {
                                              GameUIManager::MessageType::Warning);
 }
 
-// A barricade has nothing to reload.
-Trap* BoostableTrap(const Tile* tile) {
-    Trap* const trap = tile ? tile->_installedTrap.Get() : nullptr;
-    return trap && trap->Type() != TrapType::Barricade && trap->Cooldown() > 0.0f ? trap : nullptr;
+bool IsBonusLevel(int level) {
+    return level >= ConsumableTrap::BonusMasteryLevel;
 }
 
-// The barricade itself, or the one under a wall trap.
-Trap_Barricade* DamagedBarricade(const Tile* tile) {
-    if (!tile)
-        return nullptr;
-    for (Trap* const trap : {tile->_installedTrap.Get(), tile->_trapInstallableBarricade.Get()}) {
+// The barricade that a wall trap stands on comes before the tile's own trap.
+Trap_Barricade* BarricadeOn(const Tile& tile) {
+    for (Trap* const trap : {tile._trapInstallableBarricade.Get(), tile._installedTrap.Get()}) {
         auto* const barricade = dynamic_cast<Trap_Barricade*>(trap);
-        if (barricade && !barricade->IsBarricadeDead() && barricade->HP() < barricade->MaxHP())
+        if (barricade && !barricade->IsBarricadeDead())
             return barricade;
     }
     return nullptr;
 }
 
+DestructibleObject* DoorAt(const Tile& tile) {
+    for (Collider* const collider :
+         Physics::OverlapCircle(tile.Position(), DoorSearchRadius, GameConstants::ObjectLayer)) {
+        const auto* const body = collider->Owner().Get<DestructibleBody>();
+        if (DestructibleObject* const door = body ? body->ParentDestructible() : nullptr;
+            door && !door->IsDead())
+            return door;
+    }
+    return nullptr;
+}
+
+bool Boost(const Tile& tile, bool checkOnly) {
+    Trap* const trap = tile._installedTrap.Get();
+    if (!trap) {
+        Warn("@UI_BoostTarget");
+        return false;
+    }
+    if (!ConsumableTrap::IsBoostApplicableTrap(trap->Type())) {
+        Warn("@UI_BoostCantUse");
+        return false;
+    }
+    if (!checkOnly) {
+        const bool bonus = IsBonusLevel(ConsumableTrap::MasteryLevel(ConsumableTrapType::Boost));
+        trap->SetCooldownMultiplier(bonus ? BonusBoostCooldownMultiplier : BoostCooldownMultiplier,
+                                    BoostDuration);
+        EffectManager::CreateBoostEffect(*trap);
+    }
+    return true;
+}
+
+bool Repair(const Tile& tile, bool checkOnly) {
+    const bool protect = IsBonusLevel(ConsumableTrap::MasteryLevel(ConsumableTrapType::Repair));
+    if (Trap_Barricade* const barricade = BarricadeOn(tile)) {
+        if (barricade->HP() >= barricade->MaxHP()) {
+            Warn("@UI_HPisFull");
+            return false;
+        }
+        if (!checkOnly) {
+            GameConstants::PlaySFX("repair", barricade->Position());
+            barricade->Repair(protect);
+        }
+        return true;
+    }
+    // Nothing to mend here at all: the player aimed at an empty tile, which needs no word.
+    DestructibleObject* const door = DoorAt(tile);
+    if (!door)
+        return false;
+    if (door->HP() >= door->MaxHP()) {
+        Warn("@UI_HPisFull");
+        return false;
+    }
+    if (!checkOnly) {
+        GameConstants::PlaySFX("repair", door->Position());
+        door->Repair(protect);
+    }
+    return true;
+}
+
 } // namespace
 
+void ConsumableTrap::Describe(Fields& fields) {
+    Trap::Describe(fields);
+    fields.Add("_consumableType", _consumableType);
+}
+
+void ConsumableTrap::Start() {
+    Trap::Start();
+    // A consumable never shows its range, and its removal would leave the indicator on the map.
+    if (TrapRange* const indicator = _rangeIndicator.Get())
+        indicator->Owner().Destroy();
+    _rangeIndicator = nullptr;
+    _damageSourceIndex = GameConstants::GetDamageSourceIndex(_consumableType);
+    _isConsumable = true;
+}
+
+int ConsumableTrap::MasteryLevel(ConsumableTrapType type) {
+    UserUpgradeProfile* const profile = UserProfile::UpgradeProfile();
+    return profile ? profile->GetUpgradeLevel(type) : 1;
+}
+
+void ConsumableTrap::InitUpgrade() {
+    const ConsumableUpgradeGroupData* const group =
+        DataManager::GetConsumableUpgradeGroupData(_consumableType);
+    if (!group)
+        return;
+    const auto levels = static_cast<float>(MasteryLevel(_consumableType) - 1);
+    for (const auto& [key, value] : group->Values) {
+        if (key == DamageBonusPerLevelKey)
+            _damage *= 1.0f + levels * value;
+    }
+}
+
+void ConsumableTrap::OnSkillComplete(Animator& /*animator*/, const AnimationClip& clip) {
+    if (clip.name.starts_with("Attack")) {
+        _isUsingSkill = false;
+        const Tile* const tile = _parentTile.Get();
+        if (Field* const field = Field::Instance.Get(); field && tile)
+            field->RemoveConsumableTrap(tile->Row(), tile->Col());
+    } else if (clip.name.starts_with("Load")) {
+        _isLoaded = true;
+        _isUsingSkill = false;
+    }
+}
+
+bool ConsumableTrap::IsBoostApplicableTrap(TrapType type) {
+    switch (type) {
+    case TrapType::Barricade:
+    case TrapType::Grind:
+    case TrapType::Blade:
+    case TrapType::Tar:
+    case TrapType::Slot:
+    case TrapType::Circuit:
+    case TrapType::Circuit_Wire:
+    case TrapType::Circuit_Button:
+    case TrapType::Circuit_Delay:
+    case TrapType::Harvester:
+        return false;
+    default:
+        return true;
+    }
+}
+
 bool ConsumableTrap::ProcessInstantEffect(ConsumableTrapType type, Tile* tile, bool checkOnly) {
-    if (type == ConsumableTrapType::Boost) {
-        Trap* const trap = BoostableTrap(tile);
-        if (!trap) {
-            Warn("@UI_NothingToBoost");
-            return false;
-        }
-        if (!checkOnly) {
-            trap->SetCooldownMultiplier(BoostCooldownMultiplier, BoostDuration);
-            EffectManager::CreateBoostEffect(*trap);
-            GameConstants::PlaySFX("metal_lock", trap->Position());
-        }
-        return true;
+    if (!tile)
+        return false;
+    switch (type) {
+    case ConsumableTrapType::Boost:
+        return Boost(*tile, checkOnly);
+    case ConsumableTrapType::Repair:
+        return Repair(*tile, checkOnly);
+    default:
+        return false;
     }
-    if (type == ConsumableTrapType::Repair) {
-        Trap_Barricade* const barricade = DamagedBarricade(tile);
-        if (!barricade) {
-            Warn("@UI_NothingToRepair");
-            return false;
-        }
-        if (!checkOnly) {
-            barricade->Repair(false);
-            EffectManager::SpawnTrapConstructionSmoke(barricade->Position());
-            GameConstants::PlaySFX("barricade_build", barricade->Position());
-        }
-        return true;
-    }
-    return false;
 }
 
 } // namespace kestrune

@@ -107,8 +107,8 @@ struct HarvesterNumbers {
     int goldBonus = 0;
     int totalEarnedGold = 0;
 };
-HarvesterNumbers ReadHarvester(const Trap_Harvester&) {
-    return {};
+HarvesterNumbers ReadHarvester(const Trap_Harvester& harvester) {
+    return {.goldBonus = harvester.GoldBonus(), .totalEarnedGold = harvester.TotalEarnedGold()};
 }
 
 TrapLines LinesOf(Trap& trap) {
