@@ -126,7 +126,11 @@ void TapTile(Command& command, Player& player) {
         throw Failure("the tile is off the screen");
     if (const Object* const taker = Controls::ObjectAt(point))
         throw Failure(fmt::format("{} would take the tap", taker->Path()));
-    player.Tap(point);
+    // A finger left on the tile is the tap-hold that uses the consumable there.
+    if (!command.IsAtEnd())
+        player.Hold(point, command.Number());
+    else
+        player.Tap(point);
 }
 
 void Spawn(Command& command, Player& player) {
@@ -201,6 +205,22 @@ void Mastery(Command& command, Player& player) {
     if (level < 1)
         throw Failure("mastery starts at level 1");
     profile.UpgradeProfile()->SetUpgradeLevel(type, level);
+    profile.Save();
+    player.RunFrame();
+}
+
+void Consumable(Command& command, Player& player) {
+    UserProfile& profile = RequireProfile();
+    const ConsumableTrapType type = RequireEnum<ConsumableTrapType>(command.Word(), "consumable");
+    if (type == ConsumableTrapType::Count)
+        throw Failure("no such consumable");
+    profile.StageProfile()->ConsumableDeck = type;
+    if (!command.IsAtEnd()) {
+        const int level = static_cast<int>(command.Number());
+        if (level < 1)
+            throw Failure("mastery starts at level 1");
+        profile.UpgradeProfile()->SetUpgradeLevel(type, level);
+    }
     profile.Save();
     player.RunFrame();
 }

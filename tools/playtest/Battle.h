@@ -19,12 +19,15 @@ void Spawn(Command& command, Player& player);
 // `buff ROW COL BUFF SECONDS`: gives every living unit within a tile of that tile's centre the buff, tinted
 // as the game tints it.
 void AddBuff(Command& command, Player& player);
-// `tile ROW COL`: taps where that tile is on the screen; fails when the interface would take the tap.
+// `tile ROW COL [SECONDS]`: taps where that tile is on the screen, or holds it that long; fails when the
+// interface would take the tap.
 void TapTile(Command& command, Player& player);
 // `deck TRAP...`: the profile's deck holds exactly those traps.
 void Deck(Command& command, Player& player);
 // `mastery TRAP LEVEL`: the profile's mastery of that trap.
 void Mastery(Command& command, Player& player);
+// `consumable KIND [LEVEL]`: the battle's consumable, and with a level also its mastery.
+void Consumable(Command& command, Player& player);
 // `seen`: the profile has been through the tutorial and every explanation.
 void Seen(Player& player);
 // `start`: what the start button does.

@@ -56,15 +56,20 @@ void Script::RunFile(const std::string& path, int lastDone) {
 
 void Script::Run(Command& command) {
     static const OrderedMap<std::string_view, void (Script::*)(Command&)> verbs{
-        {"wait", &Script::Wait},        {"hover", &Script::Hover},       {"tap", &Script::Tap},
-        {"hold", &Script::Hold},        {"drag", &Script::Drag},         {"pinch", &Script::Pinch},
-        {"wheel", &Script::Wheel},      {"key", &Script::Key},           {"press", &Script::Press},
-        {"focus", &Script::Focus},      {"resize", &Script::Resize},     {"monkey", &Script::Monkey},
-        {"scene", &Script::Scene},      {"expect", &Script::Expect},     {"until", &Script::Until},
-        {"state", &Script::PrintState}, {"shot", &Script::Shot},         {"battle", &Script::OpenBattle},
-        {"build", &Script::Build},      {"start", &Script::StartBattle}, {"spawn", &Script::Spawn},
-        {"buff", &Script::AddBuff},     {"tile", &Script::TapTile},      {"deck", &Script::Deck},
-        {"mastery", &Script::Mastery},  {"seen", &Script::Seen},         {"restart", &Script::Restart},
+        {"wait", &Script::Wait},       {"hover", &Script::Hover},
+        {"tap", &Script::Tap},         {"hold", &Script::Hold},
+        {"drag", &Script::Drag},       {"pinch", &Script::Pinch},
+        {"wheel", &Script::Wheel},     {"key", &Script::Key},
+        {"press", &Script::Press},     {"focus", &Script::Focus},
+        {"resize", &Script::Resize},   {"monkey", &Script::Monkey},
+        {"scene", &Script::Scene},     {"expect", &Script::Expect},
+        {"until", &Script::Until},     {"state", &Script::PrintState},
+        {"shot", &Script::Shot},       {"battle", &Script::OpenBattle},
+        {"build", &Script::Build},     {"start", &Script::StartBattle},
+        {"spawn", &Script::Spawn},     {"buff", &Script::AddBuff},
+        {"tile", &Script::TapTile},    {"deck", &Script::Deck},
+        {"mastery", &Script::Mastery}, {"seen", &Script::Seen},
+        {"restart", &Script::Restart}, {"consumable", &Script::Consumable},
     };
     const auto* verb = verbs.Find(command.Word());
     if (!verb)
@@ -200,6 +205,10 @@ void Script::Deck(Command& command) {
 
 void Script::Mastery(Command& command) {
     Battle::Mastery(command, _player);
+}
+
+void Script::Consumable(Command& command) {
+    Battle::Consumable(command, _player);
 }
 
 void Script::Seen(Command&) {

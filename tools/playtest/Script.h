@@ -47,6 +47,7 @@ private:
     void TapTile(Command& command);
     void Deck(Command& command);
     void Mastery(Command& command);
+    void Consumable(Command& command);
     void Seen(Command& command);
     void Restart(Command& command);
 
