@@ -4,6 +4,8 @@
 #include "combat/units/Unit_Critter.h"
 #include "combat/units/Unit_Horseman.h"
 #include "core/GameConstants.h"
+#include "core/profile/UserGameProfile.h"
+#include "engine/drawing/Atlas.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/math/Math.h"
 #include "engine/sound/Sound.h"
@@ -170,6 +172,41 @@ void BossKnightTramplesWhatHeRidesOver(WanderingKinds& scene) {
     EXPECT_EQ(knight.HP(), knightHP);
 }
 
+// The pieces of his armour lying about: sprites that show the first gore picture and are active.
+int ArmourPiecesShown() {
+    const Picture* const helm = Atlas::Require("gore_bossknight_1");
+    int count = 0;
+    for (const Sprite* const sprite : World::FindAll<Sprite>()) {
+        if (sprite->GetPicture() == helm && sprite->Owner().IsActive())
+            ++count;
+    }
+    return count;
+}
+
+void BossKnightLosesArmourOnlyToAMightyBlow(WanderingKinds& scene) {
+    auto& knight = WanderingKinds::Place<Unit_BossKnight>(UnitType::Boss_Knight, WanderingKinds::Middle());
+    scene.Step();
+    // Blows that his armour does not soften, measured as they land.
+    const auto hit = [&knight](float damage) {
+        knight.Damage(damage, AttackType::Explosive, DamageType::Once, -1);
+    };
+    const float before = knight.HP();
+    hit(89.0f);
+    ASSERT_EQ(before - knight.HP(), 89.0f);
+    EXPECT_EQ(ArmourPiecesShown(), 0);
+    hit(90.0f);
+    EXPECT_EQ(ArmourPiecesShown(), 1);
+
+    const int cries = Sound::PlayCount("death_bossknight");
+    const int falls = Sound::PlayCount("horse_fall");
+    EXPECT_EQ(UserProfile::GameProfile()->GetAchievementUnlockInfo(AchievementType::BossKnight), nullptr);
+    hit(knight.HP());
+    EXPECT_TRUE(knight.IsDead());
+    EXPECT_EQ(Sound::PlayCount("death_bossknight"), cries + 1);
+    EXPECT_EQ(Sound::PlayCount("horse_fall"), falls + 1);
+    EXPECT_NE(UserProfile::GameProfile()->GetAchievementUnlockInfo(AchievementType::BossKnight), nullptr);
+}
+
 void BossKnightSmashesTheDoorHeRidesInto(WanderingKinds& scene) {
     DestructibleObject& door = scene.Door();
     const Vector2 doorAt = Field::GetTilePosition(1, 4);
@@ -263,6 +300,7 @@ const KindCase Cases[] = {
     {"MountedHorsemanTramplesNobody", Hall, MountedHorsemanTramplesNobody},
     {"RiderlessHorseTramplesTheSameUnitOncePerSecond", Hall, RiderlessHorseTramplesTheSameUnitOncePerSecond},
     {"BossKnightTramplesWhatHeRidesOver", Hall, BossKnightTramplesWhatHeRidesOver},
+    {"BossKnightLosesArmourOnlyToAMightyBlow", Hall, BossKnightLosesArmourOnlyToAMightyBlow},
     {"BossKnightSmashesTheDoorHeRidesInto", DoorCorridor, BossKnightSmashesTheDoorHeRidesInto},
     {"CritterRestsAndHops", Hall, CritterRestsAndHops},
     {"ExplodingCritterBlowsUpOnItsThirdOrFourthHop", Hall, ExplodingCritterBlowsUpOnItsThirdOrFourthHop},
