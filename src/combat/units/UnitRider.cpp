@@ -36,18 +36,19 @@ void UnitRider::CheckUnitHit() {
         return;
     PruneBlackList();
 
-    // Gathered first: a victim that dies may blow up and query the world in turn.
-    std::vector<Ref<Unit>> victims;
-    for (Collider* const collider :
-         Physics::OverlapCircle(Position(), _trample.radius, GameConstants::UnitLayer)) {
+    // Gathered first: a victim that dies may blow up and query the world in turn. The list is the rider's
+    // own and keeps its room, since the check runs every other frame.
+    _victims.clear();
+    for (Collider* const collider : Physics::OverlapCircle(Position(), _trample.radius,
+                                                           GameConstants::UnitLayer, Formula::_castBuffer)) {
         Unit* const unit = collider->Owner().Get<Unit>();
         if (!unit || unit == this || unit->IsDead() || IsBlackListed(*unit) ||
-            std::ranges::find(victims, Ref<Unit>(unit)) != victims.end())
+            std::ranges::find(_victims, Ref<Unit>(unit)) != _victims.end())
             continue;
-        victims.emplace_back(unit);
+        _victims.emplace_back(unit);
     }
 
-    for (const Ref<Unit>& victim : victims) {
+    for (const Ref<Unit>& victim : _victims) {
         // A rider that its own trampling has killed runs down nobody else.
         if (IsDead())
             return;

@@ -70,6 +70,7 @@ private:
     DustRule _dust;
     // In the order the units were first trampled.
     std::vector<BlackListEntry> _blackList;
+    std::vector<Ref<Unit>> _victims;
 };
 
 } // namespace kestrune
