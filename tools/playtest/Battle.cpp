@@ -209,6 +209,16 @@ void Mastery(Command& command, Player& player) {
     player.RunFrame();
 }
 
+void Level(Command& command, Player& player) {
+    UserProfile& profile = RequireProfile();
+    const int level = static_cast<int>(command.Number());
+    if (level < 1)
+        throw Failure("levels start at 1");
+    profile.GameProfile()->SetEXP(DataManager::CalcLevelRequiredEXP(level));
+    profile.Save();
+    player.RunFrame();
+}
+
 void Consumable(Command& command, Player& player) {
     UserProfile& profile = RequireProfile();
     const ConsumableTrapType type = RequireEnum<ConsumableTrapType>(command.Word(), "consumable");

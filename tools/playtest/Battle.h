@@ -26,6 +26,8 @@ void TapTile(Command& command, Player& player);
 void Deck(Command& command, Player& player);
 // `mastery TRAP LEVEL`: the profile's mastery of that trap.
 void Mastery(Command& command, Player& player);
+// `level LEVEL`: the player has just the experience of that level, which unlocks its traps and consumables.
+void Level(Command& command, Player& player);
 // `consumable KIND [LEVEL]`: the battle's consumable, and with a level also its mastery.
 void Consumable(Command& command, Player& player);
 // `seen`: the profile has been through the tutorial and every explanation.

@@ -70,6 +70,7 @@ void Script::Run(Command& command) {
         {"tile", &Script::TapTile},    {"deck", &Script::Deck},
         {"mastery", &Script::Mastery}, {"seen", &Script::Seen},
         {"restart", &Script::Restart}, {"consumable", &Script::Consumable},
+        {"level", &Script::Level},
     };
     const auto* verb = verbs.Find(command.Word());
     if (!verb)
@@ -205,6 +206,10 @@ void Script::Deck(Command& command) {
 
 void Script::Mastery(Command& command) {
     Battle::Mastery(command, _player);
+}
+
+void Script::Level(Command& command) {
+    Battle::Level(command, _player);
 }
 
 void Script::Consumable(Command& command) {

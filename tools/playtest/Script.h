@@ -48,6 +48,7 @@ private:
     void Deck(Command& command);
     void Mastery(Command& command);
     void Consumable(Command& command);
+    void Level(Command& command);
     void Seen(Command& command);
     void Restart(Command& command);
 
