@@ -1,12 +1,48 @@
+#include "scenes/title/TitleManager.h"
+#include "combat/traps/Trap.h"
+#include "combat/units/Unit.h"
+#include "core/data/DataManager.h"
+#include "engine/math/Random.h"
+#include "engine/scene/World.h"
 #include "engine/sound/Sound.h"
 #include "engine/system/Preferences.h"
 #include "game/TestGame.h"
+#include "map/tiles/Tile.h"
+#include "platform/base/Log.h"
 #include "platform/window/Event.h"
+#include "ui/transitions/SceneChange.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <set>
+#include <string>
+#include <unistd.h>
 
 namespace kestrune {
 namespace {
+
+constexpr std::array Tilesets{"stone", "mines", "prison", "ash", "ice"};
+
+std::string ShownTileset() {
+    for (const char* const name : Tilesets) {
+        if (Tile::Tileset == DataManager::GetTilesetData(name))
+            return name;
+    }
+    return "none";
+}
+
+// The resident size of this process.
+size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
 
 // The demonstration plays silently whatever the player's setting, and the first press leads to the stage map;
 // the press is taken when it goes down, so a finger held on the title does not wait for its release.
@@ -26,6 +62,56 @@ TEST(TitleManager, MutesItsDemonstrationAndLeavesForTheStageMapAtTheFirstPress) 
     EXPECT_EQ(World::SceneName(), "Stage");
     // Only the player's own setting is stored; the title's mute is not.
     EXPECT_EQ(Preferences::GetInt("MuteSFX"), 0);
+}
+
+// Ten minutes of the battle behind the title in each tileset: traps up, enemies streaming in and dying, and
+// neither the objects nor the memory piling up.
+TEST(TitleManager, PlaysItsBattleInEveryTilesetForTenMinutesWithoutGrowing) {
+    constexpr int Minutes = 10;
+    // Past the first minute the map is full: enemies die or leave as fast as they come.
+    constexpr int SettledMinute = 2;
+    constexpr double MostObjectGrowth = 1.3;
+    constexpr size_t MostMemoryGrowth = size_t{24} << 20;
+
+    TestGame game;
+    std::set<std::string> played;
+    for (uint64_t seed = 1; played.size() < Tilesets.size() && seed < 200; ++seed) {
+        SceneChange::ClearSceneState();
+        Random::Seed(seed);
+        game.Open("Title");
+        const std::string tileset = ShownTileset();
+        ASSERT_NE(tileset, "none");
+        if (played.contains(tileset))
+            continue;
+        played.insert(tileset);
+        SCOPED_TRACE(tileset);
+        EXPECT_FALSE(World::FindAll<Trap>().empty());
+
+        size_t settledObjects = 0;
+        size_t settledMemory = 0;
+        size_t mostObjects = 0;
+        size_t mostMemory = 0;
+        size_t mostUnits = 0;
+        for (int minute = 1; minute <= Minutes; ++minute) {
+            for (int second = 0; second < 60; ++second) {
+                game.RunFor(1.0f);
+                mostUnits = std::max(mostUnits, World::FindAll<Unit>().size());
+            }
+            if (minute == SettledMinute) {
+                settledObjects = World::ObjectCount();
+                settledMemory = ResidentBytes();
+            } else if (minute > SettledMinute) {
+                mostObjects = std::max(mostObjects, World::ObjectCount());
+                mostMemory = std::max(mostMemory, ResidentBytes());
+            }
+        }
+        EXPECT_EQ(World::SceneName(), "Title");
+        EXPECT_GT(mostUnits, 10U);
+        EXPECT_LT(static_cast<double>(mostObjects), MostObjectGrowth * static_cast<double>(settledObjects));
+        EXPECT_LT(mostMemory, settledMemory + MostMemoryGrowth);
+        EXPECT_TRUE(Log::TakeErrors().empty());
+    }
+    EXPECT_EQ(played.size(), Tilesets.size());
 }
 
 } // namespace
