@@ -283,6 +283,43 @@ TEST_F(Circuits, ARingCarriesASignalOnceAndADelayDropsWhatReachesItWhileItHolds)
     EXPECT_NEAR(hits[1] - start, 1.4f, 0.1f);
 }
 
+// The same hall, with junctions that take a signal in but send nothing on.
+class QuietJunctions : public Circuits {
+protected:
+    void SetUp() override {
+        game.WriteAsset("Prefab/Traps/Trap_Circuit.json", R"({
+            "components": {
+                "Sprite": {"sprite": "trap_junction_idle", "order": 16},
+                "Animator": {"library": "Animation/Traps/Circuit"},
+                "Trap_Circuit": {"_animator": ".", "_sprite": ".", "_installPosition": "Wall",
+                                 "_useSkillAutomatically": false, "_isSignalSender": false, "_type": "Circuit"}
+            }
+        })");
+        Circuits::SetUp();
+    }
+};
+
+TEST_F(QuietJunctions, AJunctionThatSendsNothingKeepsTheSignalFromWhatLiesBehindIt) {
+    // From the wire beyond the junction: the blades on its other side are reached, the junction too, but not
+    // the wires behind it.
+    const CircuitSignalList signal = std::make_shared<CircuitSignal>();
+    auto& junction = *TrapAt<Trap_Circuit>(4, 6);
+    ASSERT_FALSE(junction.IsSignalSender());
+    EXPECT_TRUE(TrapAt<Trap_Circuit>(4, 7)->CircuitAction(signal));
+    EXPECT_EQ(signal->Count(), 4);
+    EXPECT_TRUE(signal->Contains(junction));
+    for (const Cell cell : {Cell{4, 5}, Cell{5, 6}, Cell{4, 3}})
+        EXPECT_FALSE(IsReached(*TrapAt(cell.row, cell.col))) << cell.row << ", " << cell.col;
+    EXPECT_TRUE(IsReached(*TrapAt(4, 8)));
+    EXPECT_TRUE(IsReached(*TrapAt(4, 9)));
+
+    // Reached first, it ends the signal there.
+    const CircuitSignalList own = std::make_shared<CircuitSignal>();
+    EXPECT_TRUE(junction.CircuitAction(own));
+    EXPECT_EQ(own->Count(), 1);
+    EXPECT_FALSE(junction.CircuitAction(own));
+}
+
 TEST_F(Circuits, ABladeBluntsWithEachSwingSharpensAtRestAndIgnoresSignalsWhileStunned) {
     Unit& victim = Enemy(CorridorRow, 8);
     auto& blade = *TrapAt<Trap_Blade>(4, 8);
@@ -412,6 +449,37 @@ TEST_F(Circuits, ATapPullsTheLeverAndTheReelsTurnUntilTheDrawIsPaidThenItReloads
         EXPECT_TRUE(StepUntil([&] { return machine.IsLoaded(); }, 4.0f));
         EXPECT_EQ(ClipOf(machine), "Idle");
     }
+}
+
+TEST_F(Circuits, AStunStopsTheReelsAndLoadsTheMachineAndTheLoopsCountedSoFarCarryOver) {
+    manager->NextWave();
+    Step();
+    auto& machine = *TrapAt<Trap_Slot>(4, 11);
+    Tile* const tile = field->GetTile(4, 11);
+    hud->OnRightClickTerrain(tile->Position(), tile);
+    ASSERT_TRUE(StepUntil([&] { return ClipOf(machine) == "Loop"; }, 1.0f));
+    StepFor(1.0f);
+    machine.Stun(0.2f);
+    const float loops = machine.LoopCount();
+    EXPECT_GT(loops, 1.0f);
+    EXPECT_TRUE(machine.IsLoaded());
+    EXPECT_EQ(ClipOf(machine), "Idle");
+    // Stopped: no more loops, and no result.
+    StepFor(1.0f);
+    EXPECT_EQ(machine.LoopCount(), loops);
+    EXPECT_EQ(ClipOf(machine), "Idle");
+
+    // The next pull needs only the loops that were left; the lever's event frame counts one, and so does the
+    // first turn of the reels as they start.
+    const Animator& animator = *machine.GetAnimator();
+    const AnimationClip& pull = *animator.FindClip("Attack");
+    const AnimationClip& reels = *animator.FindClip("Loop");
+    const float lever = static_cast<float>(pull.events.front()) / pull.fps;
+    const float turn = static_cast<float>(reels.FrameCount()) / reels.fps;
+    const float pulledAt = manager->PlayingTime();
+    hud->OnRightClickTerrain(tile->Position(), tile);
+    ASSERT_TRUE(StepUntil([&] { return ClipOf(machine) == "Result"; }, 6.0f));
+    EXPECT_NEAR(manager->PlayingTime() - pulledAt, lever + (30.0f - 2.0f - loops) * turn, 0.06f);
 }
 
 } // namespace
