@@ -93,29 +93,12 @@ void SpawnManager::Init(GameManager& gameManager) {
     StartRoutine("Coroutine_SpawnPathWisp", Coroutine_SpawnPathWisp());
 }
 
-void SpawnManager::InitEndless(GameManager& gameManager) {
-    // The endless waves are made by their own generator; until then an endless run only takes its
-    // references and its seed, and spawns nothing.
-    _isEndlessMode = true;
-    _gameManager = &gameManager;
-    _field = gameManager.GetField();
-    _uiManager = gameManager.UIManager();
-    _spawnIntervalMultiplier = gameManager.SpawnIntervalMultiplier();
-    const std::string title = _field ? _field->Title() : std::string();
-    _endlessRandomGenerator.emplace(std::hash<std::string>{}(title));
-}
-
 void SpawnManager::StartSpawn() {
     _isGameStarted = true;
     if (_isEndlessMode)
         StartRoutine("Coroutine_SpawnEndlessMode", Coroutine_SpawnEndlessMode());
     else
         StartRoutine("Coroutine_Spawn", Coroutine_Spawn());
-}
-
-// The endless run's waves are made as it goes; until that generator exists, such a run brings nobody.
-Routine SpawnManager::Coroutine_SpawnEndlessMode() {
-    co_return;
 }
 
 void SpawnManager::Stop() {

@@ -41,6 +41,9 @@ public:
     float VisibleWaveTime() const { return _visibleWaveTime + _visibleSpawnInterval; }
     Unit* CurrentBoss() const { return _currentBoss.Get(); }
 
+    // How much harder the endless run's wave of that number is than the first waves of a stage.
+    static float getDifficultyFactor(int waveNumber);
+
     bool _isEndlessMode = false;
     bool _shouldFastForwardToNextWave = false;
 
@@ -50,6 +53,23 @@ private:
     // The routes of the coming wave, each once, in the order its groups name them.
     void CollectPreviewRoutes(std::vector<const RouteInfo*>& groundRoutes,
                               std::vector<const RouteInfo*>& flyingRoutes) const;
+
+    // The endless run's generator: every draw comes from the one sequence seeded by the map's title, in a
+    // fixed order, so that a map always brings the same waves.
+    std::vector<WaveData> generateEndlessWaveData(int count);
+    // A whole wave of that number, with its route sets.
+    WaveData MakeEndlessWave(int waveNumber);
+    void AddEndlessWave();
+    std::vector<SpawnData> generateEndlessWave(int waveNumber);
+    SpawnData generateRegularGroup(int waveNumber, float factor);
+    UnitType drawRegularType(float factor);
+    std::vector<int> generateRandomRoute(int waveNumber);
+    static SpawnData generateSpawnGroup(UnitType type, int count, float interval, std::vector<int> routeList);
+    void AnnounceEndlessWave();
+    // From min up to but without max.
+    float RandomRange(float min, float max);
+    // From min to max - 1; min when the range is empty.
+    int RandomRange(int min, int max);
 
     Routine Coroutine_Spawn();
     Routine Coroutine_SpawnEndlessMode();
