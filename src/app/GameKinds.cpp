@@ -23,12 +23,14 @@
 #include "combat/traps/ConsumableKinds.h"
 #include "combat/traps/Trap.h"
 #include "combat/traps/Trap_Barricade.h"
+#include "combat/traps/Trap_Blackhole.h"
 #include "combat/traps/Trap_Blade.h"
 #include "combat/traps/Trap_Bolt.h"
 #include "combat/traps/Trap_Circuit_Button.h"
 #include "combat/traps/Trap_Circuit_Delay.h"
 #include "combat/traps/Trap_Circuit_Wire.h"
 #include "combat/traps/Trap_Dart.h"
+#include "combat/traps/Trap_Grind.h"
 #include "combat/traps/Trap_Harpoon.h"
 #include "combat/traps/Trap_Harvester.h"
 #include "combat/traps/Trap_Hex.h"
@@ -36,8 +38,10 @@
 #include "combat/traps/Trap_Push.h"
 #include "combat/traps/Trap_Slot.h"
 #include "combat/traps/Trap_Spike.h"
+#include "combat/traps/Trap_Spin.h"
 #include "combat/traps/Trap_Spring.h"
 #include "combat/traps/Trap_Tar.h"
+#include "combat/traps/Trap_Wind.h"
 #include "combat/units/Unit.h"
 #include "combat/units/Unit_Air.h"
 #include "combat/units/Unit_Bloon.h"
@@ -224,6 +228,10 @@ void AddTrapKinds(ComponentKinds& kinds) {
     kinds.Add<Trap_Circuit_Delay>("Trap_Circuit_Delay");
     kinds.Add<Trap_Blade>("Trap_Blade");
     kinds.Add<Trap_Slot>("Trap_Slot");
+    kinds.Add<Trap_Grind>("Trap_Grind");
+    kinds.Add<Trap_Spin>("Trap_Spin");
+    kinds.Add<Trap_Wind>("Trap_Wind");
+    kinds.Add<Trap_Blackhole>("Trap_Blackhole");
     kinds.Add<Trap_Harvester>("Trap_Harvester");
     kinds.Add<Trap_Hex>("Trap_Hex");
     kinds.Add<ConsumableTrap>("ConsumableTrap");

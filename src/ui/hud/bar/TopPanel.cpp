@@ -3,9 +3,11 @@
 #include "combat/traps/Trap.h"
 #include "combat/traps/Trap_Barricade.h"
 #include "combat/traps/Trap_Blade.h"
+#include "combat/traps/Trap_Grind.h"
 #include "combat/traps/Trap_Harvester.h"
 #include "combat/traps/Trap_Spawner.h"
 #include "combat/traps/Trap_Tar.h"
+#include "combat/traps/Trap_Wind.h"
 #include "combat/units/Unit.h"
 #include "core/data/CampaignData.h"
 #include "core/data/TrapData.h"
@@ -78,16 +80,27 @@ struct WindNumbers {
     float cooldownExternal = 0.0f;
     float cooldownProgressExternal = 0.0f;
 };
-WindNumbers ReadWind(const Trap&) {
-    return {};
+WindNumbers ReadWind(const Trap& trap) {
+    const auto* const wind = dynamic_cast<const Trap_Wind*>(&trap);
+    if (!wind)
+        return {};
+    return {
+        .moveSpeedMultiplier = wind->MoveSpeedMultiplier(),
+        .duration = wind->Duration(),
+        .cooldownExternal = wind->CooldownExternal(),
+        .cooldownProgressExternal = wind->CooldownProgressExternal(),
+    };
 }
 
 struct GrindNumbers {
     float jamAmount = 0.0f;
     float jamThreshold = 0.0f;
 };
-GrindNumbers ReadGrind(const Trap&) {
-    return {};
+GrindNumbers ReadGrind(const Trap& trap) {
+    const auto* const grind = dynamic_cast<const Trap_Grind*>(&trap);
+    if (!grind)
+        return {};
+    return {.jamAmount = grind->JamAmount(), .jamThreshold = grind->JamThreshold()};
 }
 
 float ReadBladeDamagePenalty(const Trap& trap) {

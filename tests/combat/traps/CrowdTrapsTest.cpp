@@ -1,0 +1,264 @@
+#include "battle/BattleScene.h"
+#include "combat/projectiles/Projectile.h"
+#include "combat/projectiles/Projectile_Poison.h"
+#include "combat/traps/Trap_Blackhole.h"
+#include "combat/traps/Trap_Grind.h"
+#include "combat/traps/Trap_Spin.h"
+#include "combat/traps/Trap_Wind.h"
+#include "core/utility/Utility.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Body.h"
+#include "map/PrefabManager.h"
+#include "platform/files/Files.h"
+
+#include <functional>
+#include <optional>
+#include <regex>
+
+namespace kestrune {
+namespace {
+
+// A corridor under two rows of wall, the lower of which carries the fan.
+constexpr std::string_view CrowdHall = R"({
+    "title": "Crowd Hall",
+    "startGold": 90000,
+    "route": [["A", "7"]],
+    "field": ["1111111111111",
+              "1111111111111",
+              "1000000000001",
+              "A000000000007",
+              "1000000000001",
+              "1111111111111"]
+})";
+
+constexpr std::string_view NoWaves = R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})";
+
+constexpr int WallRow = 4;
+constexpr int FloorRow = 2;
+constexpr int TrapCol = 6;
+
+class CrowdTraps : public BattleScene {
+protected:
+    CrowdTraps() : BattleScene(false) {}
+
+    void SetUp() override {
+        // The game's own units, held where they are put so that only the traps move them.
+        for (const char* const kind : {"Peasant", "Knight", "Brute"}) {
+            const std::string path = std::string("Prefab/Units/Unit_") + kind + ".json";
+            const std::optional<std::string> source =
+                platform::Files::Read(platform::Files::ExecutableDirectory() + "/../assets/" + path);
+            ASSERT_TRUE(source.has_value()) << path;
+            game.WriteAsset(path, std::regex_replace(*source, std::regex(R"("_moveSpeed": [0-9.]+)"),
+                                                     R"("_moveSpeed": 0)"));
+        }
+        OpenStage(CrowdHall, NoWaves);
+        ASSERT_NE(manager, nullptr);
+        field = Field::Instance.Get();
+        manager->NextWave();
+        Step();
+    }
+
+public:
+    using BattleScene::Step;
+    using BattleScene::StepFor;
+    using BattleScene::StepUntil;
+
+    template <class T = Trap>
+    T& Build(TrapType type, int row, int col, int tier = 0, Direction direction = Direction::Down) {
+        T* const trap = dynamic_cast<T*>(field->InstallTrap(row, col, type, direction, false));
+        EXPECT_NE(trap, nullptr);
+        Step();
+        // One tier at a time to 2, then to a final tier, as the trap menu does.
+        for (int step = 1; step <= std::min(tier, 2); ++step)
+            trap->SetTier(step);
+        if (tier > 2)
+            trap->SetTier(tier);
+        return *trap;
+    }
+
+    Unit& Spawn(UnitType type, int row, int col, Vector2 offset = {}) {
+        Unit* const unit = field->SpawnUnit(type, Field::GetTilePosition(row, col) + offset, 0);
+        EXPECT_NE(unit, nullptr);
+        Step();
+        return *unit;
+    }
+
+    void Clear() {
+        for (Unit* const unit : Units())
+            unit->Owner().Destroy();
+        for (int row = 0; row < field->Height(); ++row) {
+            for (int col = 0; col < field->Width(); ++col) {
+                if (field->GetTile(row, col)->_installedTrap)
+                    field->RemoveTrap(row, col);
+            }
+        }
+        for (Projectile* const projectile : World::FindAll<Projectile>())
+            projectile->Owner().Destroy();
+        Step();
+    }
+
+    static Vector2 Centre(int row, int col) { return Field::GetTilePosition(row, col); }
+    static float DistanceTo(const Unit& unit, Vector2 point) {
+        return Distance(unit.Owner().WorldPosition(), point);
+    }
+    static int LivePoisonClouds() {
+        int count = 0;
+        for (const Projectile_Poison* const cloud : World::FindAll<Projectile_Poison>())
+            count += cloud->Owner().IsActive() && !cloud->IsEnded() ? 1 : 0;
+        return count;
+    }
+
+    Field* field = nullptr;
+};
+
+// Raises the tier the way the menu does; the tiers' own numbers come from the tables.
+struct CrowdCase {
+    TrapType type;
+    int tier;
+    std::function<void(CrowdTraps&, Trap&)> check;
+};
+
+void GrindsOncePerCooldown(CrowdTraps& test, Trap& trap, float threshold) {
+    auto& grind = dynamic_cast<Trap_Grind&>(trap);
+    EXPECT_FLOAT_EQ(grind.JamThreshold(), threshold);
+    Unit& brute = test.Spawn(UnitType::Brute, FloorRow, TrapCol);
+    // It starts grinding once its cooldown has run, and deals its first blow one whole cooldown later.
+    ASSERT_TRUE(test.StepUntil([&] { return grind.CurrentState() == Trap_Grind::State::Grind; }, 2.0f));
+    const float hp = brute.HP();
+    test.StepFor(grind.Cooldown() + 0.05f);
+    const float blow = hp - brute.HP();
+    // The brute's hide takes a little off; the gauge fills by the trap's own damage.
+    EXPECT_GT(blow, 0.8f * grind.DamageValue());
+    EXPECT_GT(grind.JamAmount(), 0.8f * grind.DamageValue());
+    EXPECT_LE(grind.JamAmount(), grind.DamageValue());
+    test.StepFor(grind.Cooldown());
+    EXPECT_FLOAT_EQ(brute.HP(), hp - 2.0f * blow);
+}
+
+void PoisonBurstsAtAKill(CrowdTraps& test, Trap& trap) {
+    auto& grind = dynamic_cast<Trap_Grind&>(trap);
+    Unit& peasant = test.Spawn(UnitType::Peasant, FloorRow, TrapCol);
+    ASSERT_TRUE(test.StepUntil([&] { return peasant.IsDead(); }, 3.0f));
+    EXPECT_EQ(grind.IsEmitting(), trap.Tier() == 3);
+    test.StepFor(0.3f);
+    EXPECT_EQ(CrowdTraps::LivePoisonClouds() > 20, trap.Tier() == 3);
+}
+
+void ThrowsAndCuts(CrowdTraps& test, Trap& trap) {
+    auto& spin = dynamic_cast<Trap_Spin&>(trap);
+    const Vector2 centre = CrowdTraps::Centre(FloorRow, TrapCol);
+    // The one who springs it stands a little off the centre and is thrown outward by the pop-up.
+    Unit& trigger = test.Spawn(UnitType::Peasant, FloorRow, TrapCol, {0.05f, 0.0f});
+    ASSERT_TRUE(test.StepUntil([&] { return spin.IsSpinning(); }, 2.0f));
+    EXPECT_GT(CrowdTraps::DistanceTo(trigger, centre), 0.07f);
+    trigger.Owner().Destroy();
+
+    // Touched early in the spin, a unit is only pushed, except by the razor pillar, which cuts from a lower
+    // speed that it reaches sooner.
+    Unit& early = test.Spawn(UnitType::Brute, FloorRow, TrapCol, {-0.06f, 0.0f});
+    const float earlyHP = early.HP();
+    test.StepFor(0.1f);
+    EXPECT_EQ(early.HP() < earlyHP, trap.Tier() == 3);
+    test.StepFor(0.2f);
+    EXPECT_GT(CrowdTraps::DistanceTo(early, centre), 0.07f);
+    early.Owner().Destroy();
+
+    // Above the cutting speed every touch cuts, and at tier 3 the cut bleeds.
+    ASSERT_TRUE(test.StepUntil([&] { return spin.SpinSpeed() > 700.0f; }, 1.0f));
+    Unit& victim = test.Spawn(UnitType::Brute, FloorRow, TrapCol, {0.0f, 0.06f});
+    const float hp = victim.HP();
+    // The porcupine sprays its crosses of darts meanwhile.
+    size_t darts = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        test.Step();
+        darts = std::max(darts, World::FindAll<Projectile>().size());
+    }
+    EXPECT_LT(victim.HP(), hp);
+    EXPECT_EQ(victim.FindBuff(BuffType::Bleeding) != nullptr, trap.Tier() == 3);
+    EXPECT_EQ(darts >= 4, trap.Tier() == 4);
+
+    // It sinks after its spin, and does not fire again while it is out, even when reloaded.
+    ASSERT_TRUE(test.StepUntil([&] { return !spin.IsOperating(); }, 4.5f));
+    EXPECT_FALSE(spin.IsSpinning());
+}
+
+void Freezes(CrowdTraps& test, Trap& trap, float slow, float duration) {
+    auto& wind = dynamic_cast<Trap_Wind&>(trap);
+    Unit& knight = test.Spawn(UnitType::Knight, FloorRow + 1, TrapCol);
+    ASSERT_TRUE(test.StepUntil(
+        [&] { return knight.FindBuff(BuffType::Frost) || knight.FindBuff(BuffType::Ice); }, 2.0f));
+    if (trap.Tier() == 4) {
+        EXPECT_NE(knight.FindBuff(BuffType::Ice), nullptr);
+        EXPECT_NEAR(knight.StunTime(), 2.5f, 0.05f);
+        return;
+    }
+    const Buff* const frost = knight.FindBuff(BuffType::Frost);
+    ASSERT_NE(frost, nullptr);
+    EXPECT_FLOAT_EQ(frost->MoveSpeedMultiplier, slow);
+    EXPECT_FLOAT_EQ(frost->AttackSpeedMultiplier, 0.8f);
+    EXPECT_FLOAT_EQ(frost->LifeTime(), duration);
+    EXPECT_FLOAT_EQ(wind.Duration(), duration);
+    test.Step();
+    EXPECT_FLOAT_EQ(knight.ReceivedDamageMultiplier(), trap.Tier() == 3 ? 1.2f : 1.0f);
+    // The displayed reload starts again at the gust.
+    EXPECT_NEAR(wind.CooldownExternal(), 6.0f, 0.1f);
+}
+
+void Pulls(CrowdTraps& test, Trap& trap, float duration) {
+    auto& hole = dynamic_cast<Trap_Blackhole&>(trap);
+    EXPECT_FLOAT_EQ(hole.PullDuration(), duration);
+    const Vector2 centre = CrowdTraps::Centre(FloorRow, TrapCol);
+    Unit& knight = test.Spawn(UnitType::Knight, FloorRow, TrapCol, {0.2f, 0.0f});
+    const float start = CrowdTraps::DistanceTo(knight, centre);
+    ASSERT_TRUE(test.StepUntil([&] { return hole.IsUsingSkill(); }, 2.0f));
+    test.StepFor(0.8f);
+    EXPECT_LT(CrowdTraps::DistanceTo(knight, centre), start - 0.05f);
+    if (trap.Tier() != 3)
+        return;
+    // The slam, a moment after the pull, throws the heap toward the centre and up.
+    test.StepFor(duration - 1.0f);
+    EXPECT_NE(knight.State(), Unit::UnitState::Knockback);
+    const Vector2 before = knight.Owner().WorldPosition();
+    ASSERT_TRUE(test.StepUntil([&] { return knight.State() == Unit::UnitState::Knockback; }, 1.0f));
+    test.Step(3);
+    EXPECT_GT(knight.Height(), 0.0f);
+    EXPECT_GT(Dot(knight.GetBody()->Velocity(), centre - before), 0.0f);
+}
+
+TEST_F(CrowdTraps, EachKindAndTierDoesItsJobToRealUnits) {
+    using namespace std::placeholders;
+    const std::vector<CrowdCase> cases{
+        {TrapType::Grind, 0, [](CrowdTraps& t, Trap& trap) { GrindsOncePerCooldown(t, trap, 20.0f); }},
+        {TrapType::Grind, 1, [](CrowdTraps& t, Trap& trap) { GrindsOncePerCooldown(t, trap, 30.0f); }},
+        {TrapType::Grind, 2, [](CrowdTraps& t, Trap& trap) { GrindsOncePerCooldown(t, trap, 45.0f); }},
+        {TrapType::Grind, 3, PoisonBurstsAtAKill},
+        {TrapType::Grind, 4, [](CrowdTraps& t, Trap& trap) { GrindsOncePerCooldown(t, trap, 45.0f); }},
+        {TrapType::Grind, 4, PoisonBurstsAtAKill},
+        {TrapType::Spin, 0, ThrowsAndCuts},
+        {TrapType::Spin, 1, ThrowsAndCuts},
+        {TrapType::Spin, 2, ThrowsAndCuts},
+        {TrapType::Spin, 3, ThrowsAndCuts},
+        {TrapType::Spin, 4, ThrowsAndCuts},
+        {TrapType::Wind, 0, [](CrowdTraps& t, Trap& trap) { Freezes(t, trap, 0.5f, 6.0f); }},
+        {TrapType::Wind, 1, [](CrowdTraps& t, Trap& trap) { Freezes(t, trap, 0.45f, 7.0f); }},
+        {TrapType::Wind, 2, [](CrowdTraps& t, Trap& trap) { Freezes(t, trap, 0.4f, 8.0f); }},
+        {TrapType::Wind, 3, [](CrowdTraps& t, Trap& trap) { Freezes(t, trap, 0.4f, 8.0f); }},
+        {TrapType::Wind, 4, [](CrowdTraps& t, Trap& trap) { Freezes(t, trap, 0.4f, 8.0f); }},
+        {TrapType::Blackhole, 0, [](CrowdTraps& t, Trap& trap) { Pulls(t, trap, 2.0f); }},
+        {TrapType::Blackhole, 1, [](CrowdTraps& t, Trap& trap) { Pulls(t, trap, 2.0f); }},
+        {TrapType::Blackhole, 2, [](CrowdTraps& t, Trap& trap) { Pulls(t, trap, 3.0f); }},
+        {TrapType::Blackhole, 3, [](CrowdTraps& t, Trap& trap) { Pulls(t, trap, 3.0f); }},
+        {TrapType::Blackhole, 4, [](CrowdTraps& t, Trap& trap) { Pulls(t, trap, 3.0f); }},
+    };
+    for (const CrowdCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " tier " << c.tier);
+        const bool onWall = c.type == TrapType::Wind;
+        Trap& trap = Build(c.type, onWall ? WallRow : FloorRow, TrapCol, c.tier);
+        EXPECT_EQ(trap.Tier(), c.tier);
+        c.check(*this, trap);
+        Clear();
+    }
+}
+
+} // namespace
+} // namespace kestrune
