@@ -68,6 +68,7 @@
 #include "map/objects/DestructibleBody.h"
 #include "map/objects/DestructibleObject.h"
 #include "map/objects/Gate.h"
+#include "map/objects/MineCart.h"
 #include "map/paths/PathWisp.h"
 #include "map/terrain/FieldBatcher.h"
 #include "map/terrain/Fluid.h"
@@ -147,6 +148,7 @@ void AddMapKinds(ComponentKinds& kinds) {
     kinds.Add<Decoration_SacrificalPit>("Decoration_SacrificalPit");
     kinds.Add<Beam>("Beam");
     kinds.Add<Gate>("Gate");
+    kinds.Add<MineCart>("MineCart");
     kinds.Add<PathWisp>("PathWisp");
     kinds.Add<FieldBatcher>("FieldBatcher");
     kinds.Add<Fluid>("Fluid");

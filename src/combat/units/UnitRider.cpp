@@ -100,6 +100,9 @@ void UnitRider::SmashDoor(Collider& other) {
 }
 
 void UnitRider::UpdateDustTrail() {
+    // A horse that its own trampling has just killed raises no more dust.
+    if (IsDead())
+        return;
     _smokeTrailTimer += Time::Delta();
     if (_smokeTrailTimer <= _smokeTrailInterval)
         return;

@@ -95,7 +95,7 @@ void Unit_Horseman::Update_Move(Tile& currentTile) {
 }
 
 Routine Unit_Horseman::Coroutine_Wander() {
-    while (true) {
+    while (!IsDead()) {
         _wallHitDelay -= Time::Delta();
         if (_directionChangeTime > 0.0f)
             _directionChangeTime -= Time::Delta();
