@@ -161,6 +161,15 @@ public:
     Piece IsGateTile(int row, int col) const;
     RailPiece GetRailState(int row, int col) const;
 
+    // Rails. A rail cell is a rail tile or a station.
+    int GetNearRailCount(int row, int col) const;
+    bool IsNearRail(int row, int col) const { return GetNearRailCount(row, col) > 0; }
+    // Whether a rail laid on the cell would keep every neighbouring rail a plain line.
+    bool IsRailExtendable(int row, int col) const;
+    // The line from that cell, first cell first, following the first rail neighbour of each cell in the order
+    // left, above, right, below. It ends where the rail does, which need not be a station.
+    std::vector<Tile*> CalcCartRoute(int startRow, int startCol) const;
+
     void UpdateShadow();
     // An index into the shadow sheet, or -1. `type` is 1 for the tilesets whose liquid lies deep.
     static int GetLavaShadowIndex(int state, int type, bool shadowLeft, bool shadowUp, bool shadowRight,
@@ -183,6 +192,8 @@ private:
     void InitSacrificePits();
     void InitDecorations();
     void InitRails();
+    // Sends a cart down the line at once and then at the line's interval, for as long as the scene lives.
+    Routine Coroutine_SpawnMineCart(RailData data);
     void InitPrebuiltTraps();
     Tile* PutTile(Cell cell, Tile& tile, bool destroyPrevious);
 

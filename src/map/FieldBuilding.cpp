@@ -211,19 +211,6 @@ void Field::InitDecorations() {
     }
 }
 
-void Field::InitRails() {
-    if (IsInMapEditor())
-        return;
-    for (const RailData& rail : _fieldData.Rails) {
-        Tile* const start = GetTile(rail.StartRow, rail.StartCol);
-        if (!start)
-            continue;
-        start->_railType = RailType::Enter;
-        if (Tile* const end = GetTile(rail.EndRow, rail.EndCol))
-            end->_railType = RailType::Exit;
-    }
-}
-
 void Field::InitPrebuiltTraps() {
     for (const PrebuiltTrapData& data : _fieldData.PrebuiltTrapDatas) {
         Trap* const trap = InstallTrap(data.Row, data.Col, data.Type, data.Direction, true);
