@@ -353,10 +353,15 @@ void TopPanel::UpdateObjectInfo(HittableObject& hittableObject) {
     }
 }
 
-void TopPanel::UpdateMineCartInfo(MineCart&) {
-    // The carts have neither kinds nor health yet: every one is a plain cart that nothing breaks.
-    SetTexts(Label("@UI_Minecart"), {}, {}, {});
-    SetNumber({}, 1.0f);
+void TopPanel::UpdateMineCartInfo(MineCart& mineCart) {
+    std::string_view title = "@UI_Minecart";
+    if (mineCart.Type() == MineCartType::Bomb)
+        title = "@UI_BombMinecart";
+    else if (mineCart.Type() == MineCartType::Gold)
+        title = "@UI_HeavyMinecart";
+    SetTexts(Label(title), {}, {}, {});
+    SetNumber(std::to_string(static_cast<int>(std::max(mineCart.Health(), 0.0f))),
+              Fraction(mineCart.Health(), mineCart.MaxHealth()));
 }
 
 void TopPanel::UpdateDecorationInfo(Decoration&) {
