@@ -2,6 +2,7 @@
 #include "combat/traps/Trap.h"
 #include "combat/units/Unit.h"
 #include "core/data/DataManager.h"
+#include "core/profile/UserProfile.h"
 #include "engine/math/Random.h"
 #include "engine/scene/World.h"
 #include "engine/sound/Sound.h"
@@ -110,6 +111,8 @@ TEST(TitleManager, PlaysItsBattleInEveryTilesetForTenMinutesWithoutGrowing) {
         EXPECT_LT(static_cast<double>(mostObjects), MostObjectGrowth * static_cast<double>(settledObjects));
         EXPECT_LT(mostMemory, settledMemory + MostMemoryGrowth);
         EXPECT_TRUE(Log::TakeErrors().empty());
+        // What the demonstration's traps do earns the player nothing.
+        EXPECT_TRUE(UserProfile::GameProfile()->AchievementUnlockInfo.empty());
     }
     EXPECT_EQ(played.size(), Tilesets.size());
 }
