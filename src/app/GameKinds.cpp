@@ -5,7 +5,9 @@
 #include "battle/GameManager.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/effects/TextEffect.h"
+#include "battle/effects/objects/Lightning.h"
 #include "battle/effects/objects/SoulParticle.h"
+#include "battle/effects/objects/TrapEffect.h"
 #include "battle/effects/particles/AnimatedParticle.h"
 #include "battle/effects/particles/Particle.h"
 #include "battle/effects/particles/ParticleManager.h"
@@ -163,6 +165,9 @@ void AddBattleKinds(ComponentKinds& kinds) {
     kinds.Add<EffectManager>("EffectManager");
     kinds.Add<TextEffect>("TextEffect");
     kinds.Add<SoulParticle>("SoulParticle");
+    kinds.Add<Lightning>("Lightning");
+    kinds.Add<Effect_TrapStun>("Effect_TrapStun");
+    kinds.Add<Effect_Boost>("Effect_Boost");
     kinds.Add<AnimatedParticle>("AnimatedParticle");
     kinds.Add<OnCharacterEffect>("OnCharacterEffect");
     kinds.Add<Particle>("Particle");

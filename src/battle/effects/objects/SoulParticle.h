@@ -4,15 +4,22 @@
 
 namespace kestrune {
 
-// A soul on its way to the harvester that marked it.
+// The soul of a unit that died under a harvester's mark. It flies along a curve to the harvester, slowly
+// at first and then faster, and on arrival makes the harvester pay; then it goes back to its pool.
 class SoulParticle : public VisualObject {
 public:
-    void Init(Vector2 position, Trap_Harvester& parentTrap) {
-        SetPosition(position);
-        _parentTrap = &parentTrap;
-    }
+    void Update() override;
+
+    void Init(Vector2 position, Trap_Harvester& parentTrap);
+
+    float LifeTime() const { return _lifeTime; }
 
 private:
+    float _timer = 0.0f;
+    float _lifeTime = 1.0f;
+    Vector2 _startPosition;
+    Vector2 _controlPosition;
+    Vector2 _endPosition;
     Ref<Trap_Harvester> _parentTrap;
 };
 
