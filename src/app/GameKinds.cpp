@@ -37,8 +37,10 @@
 #include "combat/traps/Trap_Harvester.h"
 #include "combat/traps/Trap_Hex.h"
 #include "combat/traps/Trap_Inferno.h"
+#include "combat/traps/Trap_Lightning.h"
 #include "combat/traps/Trap_Push.h"
 #include "combat/traps/Trap_Slot.h"
+#include "combat/traps/Trap_Spawner.h"
 #include "combat/traps/Trap_Spike.h"
 #include "combat/traps/Trap_Spin.h"
 #include "combat/traps/Trap_Spring.h"
@@ -239,6 +241,8 @@ void AddTrapKinds(ComponentKinds& kinds) {
     kinds.Add<Trap_Spin>("Trap_Spin");
     kinds.Add<Trap_Wind>("Trap_Wind");
     kinds.Add<Trap_Blackhole>("Trap_Blackhole");
+    kinds.Add<Trap_Lightning>("Trap_Lightning");
+    kinds.Add<Trap_Spawner>("Trap_Spawner");
     kinds.Add<Trap_Harvester>("Trap_Harvester");
     kinds.Add<Trap_Hex>("Trap_Hex");
     kinds.Add<ConsumableTrap>("ConsumableTrap");

@@ -112,8 +112,8 @@ struct SpawnerNumbers {
     int aliveUnitCount = 0;
     int maxUnitCount = 0;
 };
-SpawnerNumbers ReadSpawner(const Trap_Spawner&) {
-    return {};
+SpawnerNumbers ReadSpawner(const Trap_Spawner& spawner) {
+    return {.aliveUnitCount = spawner.AliveUnitCount(), .maxUnitCount = spawner.MaxUnitCount};
 }
 
 struct HarvesterNumbers {
