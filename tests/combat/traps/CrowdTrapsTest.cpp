@@ -11,6 +11,8 @@
 #include "map/PrefabManager.h"
 #include "platform/files/Files.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <regex>
@@ -258,6 +260,129 @@ TEST_F(CrowdTraps, EachKindAndTierDoesItsJobToRealUnits) {
         c.check(*this, trap);
         Clear();
     }
+}
+
+TEST_F(CrowdTraps, AFullGaugeJamsTheGrinderMidPassForItsWholeDowntime) {
+    struct Case {
+        int tier;
+        int units;
+    };
+    for (const Case& c : {Case{0, 9}, Case{4, 11}}) {
+        SCOPED_TRACE(c.tier);
+        auto& grind = Build<Trap_Grind>(TrapType::Grind, FloorRow, TrapCol, c.tier);
+        std::vector<Unit*> crowd;
+        for (int i = 0; i < c.units; ++i) {
+            const Vector2 offset{static_cast<float>(i % 3 - 1) * 0.04f,
+                                 static_cast<float>(i / 3 % 3 - 1) * 0.04f};
+            crowd.push_back(&Spawn(UnitType::Brute, FloorRow, TrapCol, offset));
+        }
+        const float hp = crowd.front()->HP();
+        ASSERT_TRUE(StepUntil([&] { return grind.CurrentState() == Trap_Grind::State::Jammed; }, 3.0f));
+        // The blow that overfills the gauge is the last of the pass; the gauge is cut to its capacity.
+        const int filling = static_cast<int>(std::ceil(grind.JamThreshold() / grind.DamageValue() - 0.001f));
+        const auto spared = std::ranges::count_if(crowd, [&](const Unit* unit) { return unit->HP() == hp; });
+        EXPECT_EQ(spared, c.units - filling);
+        EXPECT_NEAR(grind.JamAmount(), grind.JamThreshold(), 0.1f);
+
+        // A jam lasts its downtime whatever the gauge says, and the gauge drains meanwhile.
+        StepFor(9.9f);
+        EXPECT_EQ(grind.CurrentState(), Trap_Grind::State::Jammed);
+        ASSERT_TRUE(StepUntil([&] { return grind.CurrentState() != Trap_Grind::State::Jammed; }, 0.2f));
+        const float drain = c.tier == 4 ? 3.0f : 1.5f;
+        EXPECT_NEAR(grind.JamAmount(), grind.JamThreshold() - drain * 10.0f, 0.15f);
+        Clear();
+    }
+}
+
+TEST_F(CrowdTraps, AnIdleGrinderSpinsUpToItsTopSpeedAndABoostDoesNotHurryIt) {
+    auto& grind = Build<Trap_Grind>(TrapType::Grind, FloorRow, TrapCol);
+    auto& heavy = Build<Trap_Grind>(TrapType::Grind, FloorRow, TrapCol + 3, 4);
+    StepFor(3.0f);
+    EXPECT_FLOAT_EQ(grind.SpinSpeed(), 500.0f);
+    EXPECT_FLOAT_EQ(heavy.SpinSpeed(), 80.0f);
+
+    grind.SetCooldownMultiplier(0.25f, 10.0f);
+    Unit& brute = Spawn(UnitType::Brute, FloorRow, TrapCol);
+    ASSERT_TRUE(StepUntil([&] { return grind.CurrentState() == Trap_Grind::State::Grind; }, 2.0f));
+    const float hp = brute.HP();
+    StepFor(grind.Cooldown() * 0.5f);
+    EXPECT_EQ(brute.HP(), hp);
+    StepFor(grind.Cooldown() * 0.5f + 0.05f);
+    EXPECT_LT(brute.HP(), hp);
+}
+
+TEST_F(CrowdTraps, AStunSinksTheSpinningPillarWhichNeverFiresWhileItIsOut) {
+    auto& spin = Build<Trap_Spin>(TrapType::Spin, FloorRow, TrapCol);
+    // Reloaded almost at once, it still waits for its pillar.
+    spin.SetCooldownMultiplier(0.01f, 30.0f);
+    Spawn(UnitType::Brute, FloorRow, TrapCol, {0.05f, 0.0f});
+    ASSERT_TRUE(StepUntil([&] { return spin.IsSpinning(); }, 2.0f));
+    StepFor(0.5f);
+    EXPECT_TRUE(spin.IsLoaded());
+    EXPECT_FALSE(spin.IsUsingSkill());
+    EXPECT_FALSE(spin.IsSkillUsable());
+
+    spin.Stun(0.2f);
+    // The sink begins in the next frame; the spin stops part of the way down and the pillar is gone after it.
+    StepFor(0.2f);
+    EXPECT_TRUE(spin.IsOperating());
+    ASSERT_TRUE(StepUntil([&] { return !spin.IsSpinning(); }, 0.3f));
+    ASSERT_TRUE(StepUntil([&] { return !spin.IsOperating(); }, 0.6f));
+    EXPECT_FALSE(spin.Owner().Find("Pillar")->IsActiveSelf());
+}
+
+TEST_F(CrowdTraps, TheFrozenKeepALongerStunAndTheFansOwnReloadRunsBesideItsCycle) {
+    auto& wind = Build<Trap_Wind>(TrapType::Wind, WallRow, TrapCol, 4);
+    // The walls beside the fan narrow its gust to its own column.
+    Unit& stunned = Spawn(UnitType::Knight, FloorRow + 1, TrapCol);
+    Unit& walker = Spawn(UnitType::Knight, FloorRow, TrapCol);
+    stunned.SetStunTime(6.0f);
+    ASSERT_TRUE(StepUntil([&] { return walker.FindBuff(BuffType::Ice) != nullptr; }, 2.0f));
+    EXPECT_NEAR(walker.StunTime(), 2.5f, 0.05f);
+    EXPECT_GT(stunned.StunTime(), 5.0f);
+    EXPECT_NE(stunned.FindBuff(BuffType::Ice), nullptr);
+
+    // Right after the gust the panel's reload reads its whole length, and nothing once that has run.
+    EXPECT_NEAR(wind.CooldownExternal(), 6.0f, 0.05f);
+    StepFor(6.1f);
+    EXPECT_FLOAT_EQ(wind.CooldownExternal(), 0.0f);
+    EXPECT_FLOAT_EQ(wind.CooldownProgressExternal(), 1.0f);
+
+    // A boost in the middle of the reload clip readies the fan at once and restarts the panel's reload.
+    Clear();
+    auto& fan = Build<Trap_Wind>(TrapType::Wind, WallRow, TrapCol);
+    ASSERT_TRUE(StepUntil([&] { return fan.GetAnimator()->IsPlaying("Load"); }, 1.0f));
+    fan.SetCooldownMultiplier(0.5f, 10.0f);
+    EXPECT_TRUE(fan.IsLoaded());
+    EXPECT_TRUE(fan.GetAnimator()->IsPlaying("Idle"));
+    EXPECT_NEAR(fan.CooldownExternal(), 3.0f, 0.05f);
+}
+
+TEST_F(CrowdTraps, AStunnedBlackHoleDropsItsPullAndNeverSlamsAndANewUnitWaitsForItsBody) {
+    // A unit made in this very frame has no body yet: the pull passes it over until it has one.
+    auto& hole = Build<Trap_Blackhole>(TrapType::Blackhole, FloorRow, TrapCol);
+    const Vector2 centre = Centre(FloorRow, TrapCol);
+    Unit* const fresh = field->SpawnUnit(UnitType::Knight, centre + Vector2{-0.2f, 0.0f}, 0);
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_EQ(fresh->GetBody(), nullptr);
+    Animator& animator = *hole.GetAnimator();
+    EXPECT_NO_THROW(hole.OnSkillAction(animator, *animator.FindClip("Attack"), 1));
+    const float start = DistanceTo(*fresh, centre);
+    StepFor(0.8f);
+    EXPECT_LT(DistanceTo(*fresh, centre), start - 0.03f);
+    Clear();
+
+    auto& slammer = Build<Trap_Blackhole>(TrapType::Blackhole, FloorRow, TrapCol, 3);
+    Unit& knight = Spawn(UnitType::Knight, FloorRow, TrapCol, {0.25f, 0.0f});
+    ASSERT_TRUE(StepUntil([&] { return slammer.IsUsingSkill(); }, 2.0f));
+    StepFor(0.5f);
+    // Stunned for longer than the pull would have lasted, so that it does not fire again meanwhile.
+    slammer.Stun(5.0f);
+    StepFor(2.0f);
+    const Vector2 dropped = knight.Owner().WorldPosition();
+    StepFor(1.5f);
+    EXPECT_NE(knight.State(), Unit::UnitState::Knockback);
+    EXPECT_LT(Distance(knight.Owner().WorldPosition(), dropped), 0.01f);
 }
 
 } // namespace
