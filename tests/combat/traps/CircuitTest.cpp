@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
 
+#include <algorithm>
 #include <map>
 
 namespace kestrune {
@@ -55,6 +56,18 @@ protected:
         game.WriteAsset("Prefab/Units/Unit_Brute.json",
                         R"({"extends": "Prefab/Units/TestUnit", "components": {"Unit": {"_type": "Brute",
                             "_moveSpeed": 0, "_maxHP": 100}}})");
+        // For the machine's lightning: a unit too strong for the whole tenth of its health, the robot, which
+        // gets none of it, and one of the player's.
+        game.WriteAsset(
+            "Prefab/Units/Unit_Boss_Knight.json",
+            R"({"extends": "Prefab/Units/TestUnit", "components": {"Unit": {"_type": "Boss_Knight",
+                            "_moveSpeed": 0, "_maxHP": 3000}}})");
+        game.WriteAsset("Prefab/Units/Unit_Boss_Robot.json",
+                        R"({"extends": "Prefab/Units/TestUnit", "components": {"Unit": {"_type": "Boss_Robot",
+                            "_moveSpeed": 0, "_maxHP": 3000}}})");
+        game.WriteAsset("Prefab/Units/Unit_Firebat.json",
+                        R"({"extends": "Prefab/Units/TestUnit", "components": {"Unit": {"_type": "Firebat",
+                            "_side": 0, "_moveSpeed": 0, "_maxHP": 100}}})");
         OpenStage(CircuitHall, OneWave);
         ASSERT_NE(manager, nullptr);
         field = Field::Instance.Get();
@@ -81,8 +94,8 @@ protected:
         Step();
     }
 
-    Unit& Enemy(int row, int col) {
-        Unit* const unit = field->SpawnUnit(UnitType::Brute, Field::GetTilePosition(row, col), 0);
+    Unit& Enemy(int row, int col, UnitType type = UnitType::Brute) {
+        Unit* const unit = field->SpawnUnit(type, Field::GetTilePosition(row, col), 0);
         EXPECT_NE(unit, nullptr);
         Step();
         return *unit;
@@ -415,6 +428,46 @@ TEST_F(Circuits, TheMachinesLightningStrikesAtMostTwentyUnitsInItsRange) {
     if (bolts.empty())
         GTEST_SKIP() << "this battle has no template for the bolts yet";
     EXPECT_EQ(bolts.size(), 20U);
+}
+
+TEST_F(Circuits, TheMachinesLightningAddsATenthOfEachUnitsHealthUpToAHundredButNothingForTheRobot) {
+    auto& machine = *TrapAt<Trap_Slot>(4, 11);
+    const float damage = machine.DamageValue();
+    struct Case {
+        int col;
+        UnitType type;
+        float bolt;
+        // Of the bolt's damage, what the unit takes.
+        float share = 1.0f;
+    };
+    const Case cases[] = {
+        {10, UnitType::Brute, damage + 10.0f},
+        {11, UnitType::Boss_Knight, damage + 100.0f},
+        {12, UnitType::Boss_Robot, damage},
+        {11, UnitType::Firebat, damage + 10.0f, GameConstants::FriendlyFireDamageRatio},
+        // Out of its reach.
+        {4, UnitType::Brute, 0.0f},
+    };
+    std::vector<std::pair<Unit*, float>> struck;
+    for (const Case& c : cases) {
+        Unit& unit = Enemy(CorridorRow, c.col, c.type);
+        struck.emplace_back(&unit, unit.HP());
+    }
+    machine.ShotLightnings();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(testing::Message() << "unit " << i);
+        const std::vector<Lightning*> bolts = World::FindAll<Lightning>();
+        const auto bolt = std::ranges::find(bolts, struck[i].first, &Lightning::Target);
+        ASSERT_EQ(bolt != bolts.end(), cases[i].bolt > 0.0f);
+        if (bolt != bolts.end()) {
+            EXPECT_FLOAT_EQ((*bolt)->DamageValue(), cases[i].bolt);
+        }
+    }
+    StepFor(1.0f);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(testing::Message() << "unit " << i);
+        EXPECT_FLOAT_EQ(struck[i].second - struck[i].first->HP(), cases[i].bolt * cases[i].share);
+    }
 }
 
 TEST_F(Circuits, ATapPullsTheLeverAndTheReelsTurnUntilTheDrawIsPaidThenItReloads) {
