@@ -160,7 +160,7 @@ void Trap_Spin::CheckContacts() {
 }
 
 void Trap_Spin::FireDartsWithAngle(float angle) {
-    GameConstants::PlaySFX("Dart", Position());
+    GameConstants::PlaySFX("Dart");
     const Vector2 start = Owner().WorldPosition();
     for (int dart = 0; dart < DartsInCross; ++dart) {
         auto* const projectile = Utility::Instantiate<Projectile>(

@@ -102,7 +102,7 @@ void Trap_Wind::OnSkillAction(Animator& /*animator*/, const AnimationClip& /*cli
         unit->AddDamageSource(_damageSourceIndex);
         EffectManager::SpawnSmoke(unit->Position(), puff);
     }
-    GameConstants::PlaySFX("freeze", Position());
+    GameConstants::PlaySFX("freeze");
     _cooldownTimerExternal = 0.0f;
 }
 
@@ -121,7 +121,8 @@ void Trap_Wind::OnTierChanged(int currentTier, int /*oldTier*/) {
 void Trap_Wind::SetCooldownMultiplier(float multiplier, float duration) {
     Trap::SetCooldownMultiplier(multiplier, duration);
     // A boost in the middle of the reload clip readies the fan at once.
-    const AnimationClip* const clip = _animator ? _animator->CurrentClip() : nullptr;
+    const AnimationClip* const clip =
+        _animator && _animator->IsPlaying() ? _animator->CurrentClip() : nullptr;
     if (clip && clip->name.starts_with("Load")) {
         PlayAnimation("Idle");
         _isLoaded = true;
