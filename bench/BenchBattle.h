@@ -43,8 +43,9 @@ inline constexpr int TrapCount = 60;
 inline constexpr int RouteCount = 4;
 inline constexpr std::array WalkerKinds{UnitType::Peasant, UnitType::Adventurer, UnitType::Thief,
                                         UnitType::Knight};
-inline constexpr std::array FloorTraps{TrapType::Spike, TrapType::Tar, TrapType::Spring};
-inline constexpr std::array WallTraps{TrapType::Dart, TrapType::Bolt, TrapType::Inferno};
+inline constexpr std::array FloorTraps{TrapType::Spike, TrapType::Tar,  TrapType::Spring,
+                                       TrapType::Grind, TrapType::Spin, TrapType::Blackhole};
+inline constexpr std::array WallTraps{TrapType::Dart, TrapType::Bolt, TrapType::Inferno, TrapType::Wind};
 // Long enough for the crowd to spread over the maze.
 inline constexpr int WarmUpFrames = 600;
 inline constexpr float FrameTime = 1.0f / 60.0f;
