@@ -208,6 +208,9 @@ void Trap_Slot::PayExperience() {
 
 Routine Trap_Slot::Coroutine_Reload() {
     co_await Wait(_resultWaitTime);
+    // The result has been shown long enough; the reloaded machine shows its own reels again.
+    if (Sprite* const symbol = _resultSprite.Get())
+        symbol->SetAlpha(0.0f);
     // The end of this clip loads the machine and ends the pull.
     PlayAnimation("Load");
 }

@@ -6,6 +6,7 @@
 #include "combat/traps/Trap_Circuit_Wire.h"
 #include "combat/traps/Trap_Slot.h"
 #include "engine/animation/Animator.h"
+#include "engine/drawing/Sprite.h"
 #include "engine/math/Random.h"
 
 #include <algorithm>
@@ -493,14 +494,20 @@ TEST_F(Circuits, ATapPullsTheLeverAndTheReelsTurnUntilTheDrawIsPaidThenItReloads
     EXPECT_NEAR(manager->PlayingTime() - pulledAt, (30.0f - loops) * 4.0f / 30.0f, 0.2f);
     EXPECT_EQ(machine.LoopCount(), 0.0f);
 
+    // The symbol of the draw stands in the window until the machine reloads.
+    const Sprite& symbol = *machine.Owner().Find("Result")->Get<Sprite>();
+    EXPECT_FLOAT_EQ(symbol.Alpha(), 1.0f);
     const int gold = manager->Gold();
     ASSERT_TRUE(StepUntil([&] { return ClipOf(machine) != "Result"; }, 2.0f));
     const std::map<Trap_Slot::ResultType, int> paid{{Trap_Slot::ResultType::SmallCoin, 50},
                                                     {Trap_Slot::ResultType::BigCoin, 200}};
     EXPECT_EQ(manager->Gold() - gold, paid.contains(machine.Result()) ? paid.at(machine.Result()) : 0);
     if (machine.Result() != Trap_Slot::ResultType::Explosion) {
+        StepFor(1.0f);
+        EXPECT_FLOAT_EQ(symbol.Alpha(), 1.0f);
         EXPECT_TRUE(StepUntil([&] { return machine.IsLoaded(); }, 4.0f));
         EXPECT_EQ(ClipOf(machine), "Idle");
+        EXPECT_FLOAT_EQ(symbol.Alpha(), 0.0f);
     }
 }
 
