@@ -13,8 +13,8 @@
 namespace kestrune {
 namespace {
 
-// A rail with a fork in the middle of it: the line along row 2 and a spur above and below column 3.
-const FieldData::Rows Junction{"1111111", "1006001", "A666667", "1006001", "1111111"};
+// A rail with a fork in the middle of it: the line along row 2, and spurs up and down from column 3.
+const FieldData::Rows Junction{"1111111", "1006001", "1006001", "A666667", "1006001", "1111111"};
 
 class RailQueries : public UnitScene {
 protected:
@@ -38,7 +38,7 @@ TEST_F(RailQueries, ALineIsTracedToItsEndTakingTheFirstBranchLeftAboveRightBelow
         // Up the lower spur, then left.
         {{1, 3}, {{1, 3}, {2, 3}, {2, 2}, {2, 1}}},
         // From the left end the spur above comes before the way on to the right.
-        {{2, 1}, {{2, 1}, {2, 2}, {2, 3}, {3, 3}}},
+        {{2, 1}, {{2, 1}, {2, 2}, {2, 3}, {3, 3}, {4, 3}}},
     };
     for (const auto& [start, cells] : cases) {
         SCOPED_TRACE(testing::Message() << start.row << "," << start.col);
@@ -58,6 +58,7 @@ TEST_F(RailQueries, CountNeighboursAndTellWhereARailMayBeLaid) {
         // Beside a cell that has two rail neighbours already.
         {{3, 4}, 2, false},
         {{3, 5}, 1, true},
+        {{4, 4}, 1, true},
         // The exit beside the line's end is no rail.
         {{3, 6}, 0, true},
         {{0, 0}, 0, true},
@@ -67,6 +68,29 @@ TEST_F(RailQueries, CountNeighboursAndTellWhereARailMayBeLaid) {
         EXPECT_EQ(field->GetNearRailCount(cell.row, cell.col), near);
         EXPECT_EQ(field->IsNearRail(cell.row, cell.col), near > 0);
         EXPECT_EQ(field->IsRailExtendable(cell.row, cell.col), extendable);
+    }
+}
+
+TEST_F(RailQueries, ReadHowTheRailBendsFromTheNeighboursOfACell) {
+    const struct {
+        Cell cell;
+        bool isCurve;
+        int quarterTurns;
+    } cases[]{
+        // The first of the pairs left-below, below-right, right-above, above-left that is all rail.
+        {{2, 3}, true, 0},
+        {{3, 2}, true, 1},
+        {{1, 2}, true, 2},
+        {{1, 4}, true, 3},
+        // Straight across, and straight up.
+        {{2, 4}, false, 1},
+        {{3, 3}, false, 0},
+    };
+    for (const auto& [cell, isCurve, quarterTurns] : cases) {
+        SCOPED_TRACE(testing::Message() << cell.row << "," << cell.col);
+        const Field::RailPiece piece = field->GetRailState(cell.row, cell.col);
+        EXPECT_EQ(piece.isCurve, isCurve);
+        EXPECT_EQ(piece.quarterTurns, quarterTurns);
     }
 }
 
