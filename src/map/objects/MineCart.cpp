@@ -75,6 +75,11 @@ Vector2 MineCart::RoutePoint(size_t index) const {
 void MineCart::Update() {
     if (_route.size() < 2)
         return;
+    // A cart that the paused game holds still is silent.
+    if (const bool isHeld = Time::Scale() <= 0.0f; isHeld != _isLoopMuted) {
+        _isLoopMuted = isHeld;
+        _audioSource.SetVolume(isHeld ? 0.0f : LoopVolume);
+    }
     _movingTimer += Time::Delta();
     const Vector2 from = RoutePoint(static_cast<size_t>(_routeCursor));
     const Vector2 to = RoutePoint(static_cast<size_t>(_routeCursor) + 1);

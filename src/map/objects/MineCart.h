@@ -68,6 +68,7 @@ private:
     float _particleEmissionInterval = 0.2f;
     float _particleEmissionTimer = 0.0f;
     SoundLoop _audioSource;
+    bool _isLoopMuted = false;
     bool _isDead = false;
     bool _isDestroying = false;
     // Seconds of one step from cell to cell.
