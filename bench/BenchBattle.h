@@ -6,7 +6,9 @@
 #include "battle/effects/EffectManager.h"
 #include "battle/waves/SpawnManager.h"
 #include "combat/traps/Trap.h"
+#include "combat/traps/Trap_Spawner.h"
 #include "combat/units/Unit.h"
+#include "core/GameConstants.h"
 #include "core/data/DataManager.h"
 #include "core/profile/UserProfile.h"
 #include "engine/Engine.h"
@@ -43,9 +45,11 @@ inline constexpr int TrapCount = 60;
 inline constexpr int RouteCount = 4;
 inline constexpr std::array WalkerKinds{UnitType::Peasant, UnitType::Adventurer, UnitType::Thief,
                                         UnitType::Knight};
-inline constexpr std::array FloorTraps{TrapType::Spike, TrapType::Tar,  TrapType::Spring,
-                                       TrapType::Grind, TrapType::Spin, TrapType::Blackhole};
-inline constexpr std::array WallTraps{TrapType::Dart, TrapType::Bolt, TrapType::Inferno, TrapType::Wind};
+inline constexpr std::array FloorTraps{TrapType::Spike,    TrapType::Tar,  TrapType::Spring,
+                                       TrapType::Grind,    TrapType::Spin, TrapType::Blackhole,
+                                       TrapType::Lightning};
+inline constexpr std::array WallTraps{TrapType::Dart, TrapType::Bolt,          TrapType::Inferno,
+                                      TrapType::Wind, TrapType::Spawner_Demon, TrapType::Spawner_Necromancer};
 // Long enough for the crowd to spread over the maze.
 inline constexpr int WarmUpFrames = 600;
 inline constexpr float FrameTime = 1.0f / 60.0f;
@@ -94,8 +98,13 @@ inline int InstallTraps(Field& field) {
             continue;
         Trap* trap = nullptr;
         if (tile->Type() == TileType::Wall) {
-            if (const std::optional<Direction> side = OpenSide(field, row, col))
+            if (const std::optional<Direction> side = OpenSide(field, row, col)) {
                 trap = field.InstallTrap(row, col, WallTraps[installed % WallTraps.size()], *side, false);
+                // A den's squad gathers on the floor that it faces.
+                if (auto* const den = dynamic_cast<Trap_Spawner*>(trap))
+                    den->OnClickAction(tile->Position() +
+                                       GameConstants::DirectionVector(*side) * GameConstants::TileWidth);
+            }
         } else if (tile->Type() == TileType::Floor) {
             trap = field.InstallTrap(row, col, FloorTraps[installed % FloorTraps.size()], Direction::Down,
                                      false);
