@@ -33,6 +33,22 @@ constexpr std::string_view CrowdHall = R"({
               "1111111111111"]
 })";
 
+// An open hall, where a burst of poison spreads without reaching a wall.
+constexpr std::string_view OpenHall = R"({
+    "title": "Open Hall",
+    "startGold": 90000,
+    "route": [["A", "7"]],
+    "field": ["1111111111111",
+              "1000000000001",
+              "1000000000001",
+              "1000000000001",
+              "A000000000007",
+              "1000000000001",
+              "1000000000001",
+              "1000000000001",
+              "1111111111111"]
+})";
+
 constexpr std::string_view NoWaves = R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})";
 
 constexpr int WallRow = 4;
@@ -53,7 +69,7 @@ protected:
             game.WriteAsset(path, std::regex_replace(*source, std::regex(R"("_moveSpeed": [0-9.]+)"),
                                                      R"("_moveSpeed": 0)"));
         }
-        OpenStage(CrowdHall, NoWaves);
+        OpenStage(level, NoWaves);
         ASSERT_NE(manager, nullptr);
         field = Field::Instance.Get();
         manager->NextWave();
@@ -111,6 +127,12 @@ public:
     }
 
     Field* field = nullptr;
+    std::string_view level = CrowdHall;
+};
+
+class OpenCrowdTraps : public CrowdTraps {
+protected:
+    OpenCrowdTraps() { level = OpenHall; }
 };
 
 // Raises the tier the way the menu does; the tiers' own numbers come from the tables.
@@ -383,6 +405,30 @@ TEST_F(CrowdTraps, AStunnedBlackHoleDropsItsPullAndNeverSlamsAndANewUnitWaitsFor
     StepFor(1.5f);
     EXPECT_NE(knight.State(), Unit::UnitState::Knockback);
     EXPECT_LT(Distance(knight.Owner().WorldPosition(), dropped), 0.01f);
+}
+
+TEST_F(OpenCrowdTraps, KillsStartOnePoisonBurstAtATime) {
+    constexpr int HallRow = 4;
+    constexpr int CloudsInABurst = 75;
+    // A unit torn apart is gone at once; a reference tells that apart from one still standing.
+    const auto fallen = [](const Ref<Unit>& unit) { return !unit || unit->IsDead(); };
+    auto& grind = Build<Trap_Grind>(TrapType::Grind, HallRow, TrapCol, 3);
+    const Ref<Unit> first = &Spawn(UnitType::Peasant, HallRow, TrapCol, {-0.03f, 0.0f});
+    const Ref<Unit> second = &Spawn(UnitType::Peasant, HallRow, TrapCol, {0.03f, 0.0f});
+    ASSERT_TRUE(StepUntil([&] { return fallen(first); }, 3.0f));
+    // Both fall to the same pass, and a third to the next one while the burst still runs: one burst in all.
+    EXPECT_TRUE(fallen(second));
+    EXPECT_TRUE(grind.IsEmitting());
+    const Ref<Unit> third = &Spawn(UnitType::Peasant, HallRow, TrapCol);
+    StepFor(0.75f);
+    EXPECT_TRUE(fallen(third));
+    EXPECT_EQ(LivePoisonClouds(), CloudsInABurst);
+    StepFor(0.8f);
+    EXPECT_FALSE(grind.IsEmitting());
+
+    // Once it is over, the next kill starts another.
+    Spawn(UnitType::Peasant, HallRow, TrapCol);
+    ASSERT_TRUE(StepUntil([&] { return grind.IsEmitting(); }, 1.5f));
 }
 
 } // namespace
