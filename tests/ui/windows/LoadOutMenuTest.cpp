@@ -186,11 +186,15 @@ TEST_F(LoadOut, TheShutterChangesThePreviewOnlyForANewTrapButAlwaysForAConsumabl
     EXPECT_EQ(menu->PreviewName(), "Spike");
     EXPECT_NEAR(ShutterY(), open, 0.001f);
 
-    // A consumable has no clip: the shutter stays closed over the preview.
+    // A consumable shows its own clip, and changes the preview even when it is shown already.
     menu->OnHoverTrapButton(ConsumableTrapType::Snare);
-    StepFor(0.5f);
+    StepFor(0.55f);
     EXPECT_EQ(menu->CurrentTrapType(), TrapType::Count);
-    EXPECT_NEAR(ShutterY(), -1.21f, 0.001f);
+    EXPECT_EQ(menu->PreviewName(), "Snare");
+    EXPECT_NEAR(ShutterY(), open, 0.001f);
+    menu->OnHoverTrapButton(ConsumableTrapType::Snare);
+    StepFor(0.05f);
+    EXPECT_LT(ShutterY(), open);
 }
 
 TEST_F(LoadOut, ScrollingTheGridDownPutsOutTheArrowUntilItIsShownAgain) {
