@@ -223,13 +223,16 @@ Routine Trap_Grind::Coroutine_EmitPoison() {
     _isEmitting = false;
 }
 
-void Trap_Grind::OnTierChanged(int currentTier, int oldTier) {
+void Trap_Grind::OnTierChanged(int currentTier, int /*oldTier*/) {
     if (currentTier < 1 || std::cmp_greater_equal(currentTier, TierLooks.size()))
         return;
-    // A final tier given straight from the start still shows the steel blade under its own cover.
-    if (currentTier == PoisonTier && oldTier != 2) {
-        SetPicture(_bladeTop, TierLooks[1].bladeTop);
-        SetPicture(_bladeBottom, TierLooks[2].bladeBottom);
+    // Each tier keeps what the ones below it set, also when it is given straight from the start; a final tier
+    // stands on the second.
+    const int below = std::min(currentTier - 1, 2);
+    for (int tier = 1; tier <= below; ++tier) {
+        SetPicture(_bladeTop, TierLooks[static_cast<size_t>(tier)].bladeTop);
+        SetPicture(_bladeBottom, TierLooks[static_cast<size_t>(tier)].bladeBottom);
+        SetPicture(_cover, TierLooks[static_cast<size_t>(tier)].cover);
     }
     const TierLook& look = TierLooks[static_cast<size_t>(currentTier)];
     _jamThreshold = look.jamThreshold;

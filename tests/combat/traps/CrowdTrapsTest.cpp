@@ -7,6 +7,8 @@
 #include "combat/traps/Trap_Wind.h"
 #include "core/utility/Utility.h"
 #include "engine/animation/Animator.h"
+#include "engine/drawing/Atlas.h"
+#include "engine/drawing/Sprite.h"
 #include "engine/physics/Body.h"
 #include "map/PrefabManager.h"
 #include "platform/files/Files.h"
@@ -405,6 +407,33 @@ TEST_F(CrowdTraps, AStunnedBlackHoleDropsItsPullAndNeverSlamsAndANewUnitWaitsFor
     StepFor(1.5f);
     EXPECT_NE(knight.State(), Unit::UnitState::Knockback);
     EXPECT_LT(Distance(knight.Owner().WorldPosition(), dropped), 0.01f);
+}
+
+TEST_F(CrowdTraps, AGrinderShowsItsTiersBladesWhetherRaisedStepByStepOrSetAtOnce) {
+    const auto pictureOf = [](const Trap& trap, std::string_view part) {
+        const Picture* const picture = trap.Owner().Find(part)->Get<Sprite>()->GetPicture();
+        return picture ? picture->name : std::string();
+    };
+    struct Case {
+        int tier;
+        const char* top;
+        const char* bottom;
+        const char* cover;
+    };
+    for (const Case& c : {Case{2, "grinder_blade_wooden_2", "grinder_blade_wooden_3", "grinder_top_3"},
+                          Case{3, "grinder_blade_wooden_2", "grinder_blade_wooden_3", "grinder_top_a"},
+                          Case{4, "grinder_blade_1", "grinder_blade_dark_1", "grinder_top_b"}}) {
+        SCOPED_TRACE(c.tier);
+        Trap& raised = Build(TrapType::Grind, FloorRow, TrapCol, c.tier);
+        Trap& set = Build(TrapType::Grind, FloorRow, TrapCol + 2);
+        set.SetTier(c.tier);
+        for (const Trap* const trap : {&raised, &set}) {
+            EXPECT_EQ(pictureOf(*trap, "BladeTop"), c.top);
+            EXPECT_EQ(pictureOf(*trap, "BladeBottom"), c.bottom);
+            EXPECT_EQ(pictureOf(*trap, "Cover"), c.cover);
+        }
+        Clear();
+    }
 }
 
 TEST_F(OpenCrowdTraps, KillsStartOnePoisonBurstAtATime) {
