@@ -167,7 +167,13 @@ TEST_F(Endless, TheSameTitleBringsTheSameWavesAndAnotherTitleOthers) {
     ASSERT_TRUE(wave1.Spawns.size() == 3 || wave1.Spawns.size() == 4);
     EXPECT_EQ(wave1.Spawns.back().Type, UnitType::King);
     EXPECT_EQ(wave1.Spawns.back().Count, 9);
-    EXPECT_EQ(World::FindAll<WaveBar>().size(), 11U);
+    // The list of waves has outgrown its first room, and every bar still reads its own wave.
+    const std::vector<WaveBar*> bars = World::FindAll<WaveBar>();
+    EXPECT_EQ(bars.size(), 11U);
+    for (const WaveBar* const bar : bars) {
+        ASSERT_NE(bar->Data(), nullptr);
+        EXPECT_EQ(bar->Data()->Wave, bar->WaveIndex());
+    }
 
     Open();
     EXPECT_EQ(WrittenWaves(), first);
@@ -231,7 +237,13 @@ TEST_F(Endless, RunsPastWave45AndIsScoredAndSavedAtItsEnd) {
     EXPECT_EQ(announced, expectedAnnouncements);
     // Eleven at the start and one more at each announcement; the column always shows the eleven to come.
     EXPECT_EQ(spawner->WaveCount(), 11 + LastWave - 1);
-    EXPECT_EQ(World::FindAll<WaveBar>().size(), 11U);
+    // The list of waves has outgrown its first room, and every bar still reads its own wave.
+    const std::vector<WaveBar*> bars = World::FindAll<WaveBar>();
+    EXPECT_EQ(bars.size(), 11U);
+    for (const WaveBar* const bar : bars) {
+        ASSERT_NE(bar->Data(), nullptr);
+        EXPECT_EQ(bar->Data()->Wave, bar->WaveIndex());
+    }
     for (const WaveData& wave : spawner->StageData().Waves)
         ExpectWellFormed(wave, 3);
     EXPECT_EQ(withTierMessage, (std::vector<int>{10, 20, 30, 40}));

@@ -100,6 +100,9 @@ private:
     Ref<Unit> _currentBoss;
     bool _isFastForwarding = false;
     std::optional<RandomGenerator> _endlessRandomGenerator;
+    // The endless run's earlier lists of waves, kept when the list outgrows them: the wave bars still point
+    // into them, at copies that never change.
+    std::vector<std::vector<WaveData>> _outgrownWaveLists;
 };
 
 } // namespace kestrune
