@@ -265,16 +265,27 @@ TEST_F(Endless, RunsPastWave45AndIsScoredAndSavedAtItsEnd) {
     EXPECT_GE(record->MaxEndlessEXP, exp);
 }
 
-// Six hundred enemies alive at once: the battle plays on, and counts them all out again.
+// Six hundred enemies of every kind the waves bring, alive at once and pressing on together: the battle plays
+// on, and counts them all out again.
 TEST_F(Endless, ABattleSurvives600LivingUnits) {
     constexpr int Crowd = 600;
-    UseStandingUnits();
+    constexpr std::array Kinds{
+        UnitType::Peasant,  UnitType::Adventurer, UnitType::Warrior,    UnitType::Knight,
+        UnitType::Priest,   UnitType::Thief,      UnitType::Wizard,     UnitType::Dwarf,
+        UnitType::Marksman, UnitType::King,       UnitType::Druid,      UnitType::Drummer,
+        UnitType::Horseman, UnitType::HeavyArmor, UnitType::Journeyman, UnitType::Brute};
     OpenStage(CrowdHall, NoWaves);
+    manager->SetLife(10000);
     for (int i = 0; i < Crowd; ++i)
-        spawner->SpawnUnit(i % 2 == 0 ? UnitType::Peasant : UnitType::Adventurer, 0);
-    StepFor(10.0f);
+        spawner->SpawnUnit(Kinds[static_cast<size_t>(i) % Kinds.size()], 0);
     EXPECT_EQ(manager->AliveEnemyUnitCount, Crowd);
-    EXPECT_EQ(UnitCount(), Crowd);
+    StepFor(3.0f);
+    // Each unit counts itself out once, whether it dies or walks through the portal.
+    const auto living = std::ranges::count_if(
+        Units(), [](const Unit* unit) { return unit->Side() == SideType::Enemy && !unit->IsDead(); });
+    EXPECT_GT(living, Crowd / 2);
+    EXPECT_EQ(manager->AliveEnemyUnitCount, living);
+    EXPECT_LT(manager->Life(), 10000);
     KillEnemies();
     StepFor(5.0f);
     EXPECT_EQ(manager->AliveEnemyUnitCount, 0);
