@@ -4,7 +4,6 @@
 #include "combat/units/DynamicObstacleManager.h"
 #include "combat/units/Formula.h"
 #include "core/data/DataManager.h"
-#include "core/data/TilesetData.h"
 #include "core/profile/UserProfile.h"
 #include "core/services/AchievementManager.h"
 #include "core/settings/OptionManager.h"
@@ -120,16 +119,10 @@ void TitleManager::InstallTraps() {
     }
 }
 
+// The liquid of the map's tileset under its holes, or none where the tileset has no liquid.
 void TitleManager::ShowLiquid() {
-    if (!_lava || !Tile::Tileset)
-        return;
-    const std::string& base = Tile::Tileset->GetFluidBaseTextureName();
-    _lava->Owner().SetActive(!base.empty());
-    if (base.empty())
-        return;
-    _lava->SetSprite(base, Tile::Tileset->GetFluidOverlayTextureName());
-    _lava->Owner().SetActive(true);
-    _lava->Init(static_cast<float>(_field->Width()), static_cast<float>(_field->Height()));
+    if (_lava && Tile::Tileset)
+        _lava->ShowUnder(*_field);
 }
 
 Routine TitleManager::Coroutine_Spawn() {
