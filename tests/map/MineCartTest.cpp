@@ -94,7 +94,7 @@ TEST_F(RailQueries, ReadHowTheRailBendsFromTheNeighboursOfACell) {
     }
 }
 
-TEST_F(RailQueries, AGoldCartPaysNothingWhereThereIsNoBattle) {
+TEST_F(RailQueries, AGoldCartRunsUnitsOverWhereThereIsNoBattleToPay) {
     const std::vector<Tile*> route = field->CalcCartRoute(2, 5);
     auto* const cart =
         Utility::Instantiate<MineCart>(PrefabManager::GetMineCartPrefab(MineCartType::Gold), nullptr);
