@@ -53,6 +53,9 @@ TEST_F(Decorations, ABoulderBlocksItsCellUntilTappedThenRollsOverAnEnemyAndOpens
     Decoration_Boulder* const boulder = DecorationAt<Decoration_Boulder>(1, 5);
     ASSERT_NE(boulder, nullptr);
     EXPECT_EQ(boulder->FireDirection(), Direction::Left);
+    // The rut turns with it, the stone over it keeps its light from the top left.
+    EXPECT_FLOAT_EQ(boulder->Owner().WorldRotation(), 90.0f);
+    EXPECT_NEAR(boulder->Owner().Find("Stone")->WorldRotation(), 0.0f, 1e-4f);
     EXPECT_FALSE(field->GetTile(1, 5)->IsPassable(false));
     // Nothing is built beneath it.
     EXPECT_FALSE(manager->DoesTrapFit(*field->GetTile(1, 5), TrapType::Spike));

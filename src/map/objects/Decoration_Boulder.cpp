@@ -32,6 +32,7 @@ Direction DirectionOfRotation(int rotation) {
 void Decoration_Boulder::Describe(Fields& fields) {
     Decoration::Describe(fields);
     fields.Add("_collider", _collider);
+    fields.Add("_stoneSprite", _stoneSprite);
 }
 
 void Decoration_Boulder::Init(int row, int col, int rotation) {
@@ -40,6 +41,9 @@ void Decoration_Boulder::Init(int row, int col, int rotation) {
     _fireDirection = DirectionOfRotation(rotation);
     // Drawn among the units by its depth, as they are.
     SetPosition(Position());
+    // Only the rut shows the way it rolls; the stone keeps its light from the top left.
+    if (Sprite* const stone = _stoneSprite.Get())
+        stone->Owner().SetWorldRotation(0.0f);
     if (Field* const field = Field::Instance.Get()) {
         if (Tile* const tile = field->GetTile(row, col)) {
             _wasPassable = tile->_isPassable;

@@ -21,6 +21,8 @@ public:
 
 private:
     Ref<Collider> _collider;
+    // The stone over the rut; it keeps upright when the rut turns.
+    Ref<Sprite> _stoneSprite;
     int _row = 0;
     int _col = 0;
     Direction _fireDirection = Direction::Down;
