@@ -8,6 +8,7 @@
 #include "engine/sound/Sound.h"
 #include "engine/system/Preferences.h"
 #include "game/TestGame.h"
+#include "map/Field.h"
 #include "map/tiles/Tile.h"
 #include "platform/base/Log.h"
 #include "platform/window/Event.h"
@@ -63,6 +64,42 @@ TEST(TitleManager, MutesItsDemonstrationAndLeavesForTheStageMapAtTheFirstPress) 
     EXPECT_EQ(World::SceneName(), "Stage");
     // Only the player's own setting is stored; the title's mute is not.
     EXPECT_EQ(Preferences::GetInt("MuteSFX"), 0);
+}
+
+// Every trap of the table stands on its tile of the demonstration's map and does its work there without a
+// battle manager: each candidate in turn, on every row at once, for a while of enemies.
+TEST(TitleManager, EveryTrapOfItsTableWorksOnItsTileWithoutABattle) {
+    constexpr float RoundTime = 20.0f;
+    TestGame game;
+    SceneChange::ClearSceneState();
+    game.Open("Title");
+    Field* const field = Field::Instance.Get();
+    ASSERT_NE(field, nullptr);
+    const std::vector<TrapSpawnInfo> table = TitleManager::TrapTable();
+    ASSERT_EQ(table.size(), 56U);
+    size_t rounds = 0;
+    for (const TrapSpawnInfo& info : table)
+        rounds = std::max(rounds, info.CandidateTraps.size());
+    std::set<TrapType> seen;
+    for (size_t round = 0; round < rounds; ++round) {
+        for (const TrapSpawnInfo& info : table)
+            field->RemoveTrap(info.Row, info.Col);
+        game.RunFrames(1);
+        std::set<std::pair<int, int>> taken;
+        for (const TrapSpawnInfo& info : table) {
+            const auto& [type, direction] = info.CandidateTraps[round % info.CandidateTraps.size()];
+            // The second row of a shared tile finds it taken.
+            if (!taken.insert({info.Row, info.Col}).second)
+                continue;
+            EXPECT_NE(field->InstallTrap(info.Row, info.Col, type, direction, true), nullptr)
+                << EnumName(type) << " at " << info.Row << ", " << info.Col;
+            seen.insert(type);
+        }
+        game.RunFor(RoundTime);
+        EXPECT_EQ(World::SceneName(), "Title");
+        EXPECT_TRUE(Log::TakeErrors().empty()) << "round " << round;
+    }
+    EXPECT_EQ(seen.size(), 15U);
 }
 
 // Ten minutes of the battle behind the title in each tileset: traps up, enemies streaming in and dying, and
