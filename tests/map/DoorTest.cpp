@@ -6,9 +6,12 @@
 #include "engine/sound/Sound.h"
 #include "map/objects/DestructibleBody.h"
 #include "map/objects/DestructibleObject.h"
+#include "map/objects/Gate.h"
+#include "map/tiles/Tile.h"
 #include "ui/hud/alerts/NotificationManager.h"
 #include "ui/hud/alerts/ObjectHPBar.h"
 
+#include <algorithm>
 #include <string>
 
 namespace kestrune {
@@ -155,6 +158,55 @@ TEST_F(Doors, AUnitIsToldTheNearestPartOfADoor) {
     EXPECT_NEAR(Distance(wide.GetNearestHitPoint(below), At(1, 4)), 0.0f, 1e-5f);
     EXPECT_NEAR(Distance(wide.GetNearestHitPoint(above), At(1, 4) + Vector2{0.0f, 2.0f * halfTile}), 0.0f,
                 1e-5f);
+}
+
+// Gates of all three sizes on three different rows: a wide one over the top, one of two on the left and
+// one of one on the right.
+class Gates : public UnitScene {
+protected:
+    Gates() { Build({"1AAA1111", "B0000007", "B000000C", "11111111"}); }
+
+    static bool IsVariant(const Sprite& sprite, const TilesetData::Variants& variants) {
+        const Picture* const picture = sprite.GetPicture();
+        return picture && std::ranges::find(variants, picture->name) != variants.end();
+    }
+};
+
+TEST_F(Gates, TakeTheirLookFromTheTilesetByTheirSizeKeepTheOpeningsDepthAndFlicker) {
+    const std::vector<Gate*> gates = World::FindAll<Gate>();
+    ASSERT_EQ(gates.size(), 3U);
+    std::vector<float> gateDepths;
+    std::vector<float> openingDepths;
+    for (const int size : {1, 2, 3}) {
+        SCOPED_TRACE(size);
+        // The field tells the size of the gate that stands on each entrance tile.
+        const auto gate = std::ranges::find_if(gates, [&](const Gate* each) {
+            const Tile& tile = *each->Owner().Parent()->Get<Tile>();
+            return field->IsGateTile(tile.Row(), tile.Col()).size == size;
+        });
+        ASSERT_NE(gate, gates.end());
+        const Object& owner = (*gate)->Owner();
+        EXPECT_TRUE(IsVariant(*owner.Find("Frame")->Get<Sprite>(), Tile::Tileset->GateTiles.At(size)));
+        EXPECT_TRUE(IsVariant(*owner.Find("Entrance")->Get<Sprite>(), Tile::Tileset->EntranceTiles.At(size)));
+        gateDepths.push_back(owner.WorldZ());
+        openingDepths.push_back(owner.Find("Entrance")->WorldZ());
+    }
+    // The gates lie at the depths of their rows, their openings all at the one the template gives.
+    EXPECT_NE(gateDepths[0], gateDepths[2]);
+    for (const float depth : openingDepths)
+        EXPECT_NEAR(depth, openingDepths.front(), 1e-5f);
+
+    const Sprite& light = *gates.front()->Owner().Find("Light")->Get<Sprite>();
+    float least = 1.0f;
+    float most = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        least = std::min(least, light.Alpha());
+        most = std::max(most, light.Alpha());
+    }
+    EXPECT_GE(least, 0.9f);
+    EXPECT_LE(most, 1.0f);
+    EXPECT_LT(least, most);
 }
 
 // The game's own peasants, walking their route into a door that stands in their way.
