@@ -1,6 +1,7 @@
 #include "battle/BattleScene.h"
 #include "combat/units/UnitScene.h"
 #include "core/profile/UserProfile.h"
+#include "core/services/AchievementManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/World.h"
 #include "engine/sound/Sound.h"
@@ -243,6 +244,29 @@ TEST_F(DoorBattle, EnemiesBatterADoorDownUnderOneAlertAndWalkOnThroughIt) {
                                    [&](const Unit* unit) { return unit->X() > doorPosition.x + 0.2f; });
     };
     EXPECT_TRUE(StepUntil(passed, 10.0f));
+}
+
+// The achievement for a door saved at its last gasp is judged on the hit points before the repair.
+TEST_F(DoorBattle, ARepairIsReportedWithTheHitPointsTheDoorHadBeforeIt) {
+    OpenStage(R"({
+        "title": "Door Test",
+        "route": [["A", "7"]],
+        "field": ["1111111111", "A000<00007", "1111111111"]
+    })",
+              R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})");
+    ASSERT_NE(manager, nullptr);
+    DestructibleObject& door = *World::FindAll<DestructibleObject>().at(0);
+    const auto resourceful = [] {
+        return UserProfile::GameProfile()->GetAchievementUnlockInfo(AchievementType::Resourceful) != nullptr;
+    };
+    door.SetHP(2.0f);
+    door.Repair(false);
+    EXPECT_FALSE(resourceful());
+    door.SetHP(1.5f);
+    door.Repair(true);
+    EXPECT_TRUE(resourceful());
+    EXPECT_EQ(door.HP(), door.MaxHP());
+    EXPECT_TRUE(door.IsProtected());
 }
 
 } // namespace
