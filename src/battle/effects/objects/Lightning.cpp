@@ -8,6 +8,7 @@
 #include "engine/text/Format.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace kestrune {
 namespace {
@@ -24,6 +25,21 @@ constexpr Color SparkColor{0.0f, 1.0f, 1.0f, 1.0f};
 constexpr int SparkChance = 30;
 constexpr int ElectrocutionChance = 10;
 constexpr float ElectrocutionScale = 1.2f;
+constexpr float StaticScaleMin = 1.0f;
+constexpr float StaticScaleMax = 2.0f;
+// How much thicker than long each layer is drawn, drawn afresh every pass.
+constexpr float BigWidthMin = 0.2f;
+constexpr float ThinWidthMin = 0.1f;
+constexpr float WidthMax = 1.0f;
+constexpr float GlowWidthMin = 0.2f;
+constexpr float GlowWidthMax = 0.5f;
+constexpr float BigAlphaMin = 0.85f;
+constexpr float MediumAlphaMin = 0.5f;
+constexpr float SmallAlphaMin = 0.6f;
+// A layer's draw runs from 1 to 9; the lowest few show it.
+constexpr int LayerOdds = 10;
+constexpr int MediumShownDraws = 3;
+constexpr int SmallShownDraws = 1;
 
 // One of the first `count` pictures of a layer, numbered from 1 in their names.
 size_t Pick(size_t count) {
@@ -103,38 +119,43 @@ void Lightning::UpdatePosition() {
 
 Routine Lightning::Coroutine_Flicker() {
     for (;;) {
-        const float s = _scale;
-        // Each layer's draws come one after the other, never two in one expression.
-        if (Sprite* const big = _bigSprite.Get()) {
+        // The draws come in a fixed order, one to a statement: pictures, then widths, then opacities.
+        if (Sprite* const big = _bigSprite.Get())
             big->SetPicture(_bigPictures[Pick(_bigPictures.size())]);
-            const float width = Random::Range(0.2f, 1.0f);
-            big->SetScale({s, s + width});
-            big->SetColor({1.0f, 1.0f, 1.0f, Random::Range(0.85f, 1.0f)});
-        }
-        if (Sprite* const medium = _mediumSprite.Get()) {
+        if (Sprite* const medium = _mediumSprite.Get())
             medium->SetPicture(_mediumPictures[Pick(_mediumPictures.size())]);
-            const float width = Random::Range(0.1f, 1.0f);
-            medium->SetScale({s, s + width});
-            const int shown = Random::Range(1, 10);
-            const float alpha = Random::Range(0.5f, 1.0f);
-            medium->SetAlpha(shown <= 3 ? alpha : 0.0f);
-        }
-        if (Sprite* const small = _smallSprite.Get()) {
+        if (Sprite* const small = _smallSprite.Get())
             small->SetPicture(_smallPictures[Pick(_smallPictures.size())]);
-            const float width = Random::Range(0.1f, 1.0f);
-            small->SetScale({s, s + width});
-            const int shown = Random::Range(1, 10);
-            const float alpha = Random::Range(0.6f, 1.0f);
-            small->SetAlpha(shown == 1 ? alpha : 0.0f);
+
+        const float s = _scale;
+        Sprite* const layers[] = {_bigSprite.Get(), _mediumSprite.Get(), _smallSprite.Get()};
+        constexpr float WidthMin[] = {BigWidthMin, ThinWidthMin, ThinWidthMin};
+        for (size_t layer = 0; layer < std::size(layers); ++layer) {
+            const float width = Random::Range(WidthMin[layer], WidthMax);
+            if (Sprite* const sprite = layers[layer])
+                sprite->SetScale({s, s + width});
         }
-        if (Sprite* const light = _lightSprite.Get()) {
-            const float width = Random::Range(0.2f, 0.5f);
-            light->SetScale({s, s + width});
-        }
+        const float glowWidth = Random::Range(GlowWidthMin, GlowWidthMax);
+        if (Sprite* const light = _lightSprite.Get())
+            light->SetScale({s, s + glowWidth});
+
+        const float bigAlpha = Random::Range(BigAlphaMin, 1.0f);
+        if (Sprite* const big = _bigSprite.Get())
+            big->SetColor({1.0f, 1.0f, 1.0f, bigAlpha});
+        // The medium layer shows in three passes of nine, the small one in one.
+        const int mediumDraw = Random::Range(1, LayerOdds);
+        const float mediumAlpha = mediumDraw <= MediumShownDraws ? Random::Range(MediumAlphaMin, 1.0f) : 0.0f;
+        if (Sprite* const medium = _mediumSprite.Get())
+            medium->SetAlpha(mediumAlpha);
+        const int smallDraw = Random::Range(1, LayerOdds);
+        const float smallAlpha = smallDraw <= SmallShownDraws ? Random::Range(SmallAlphaMin, 1.0f) : 0.0f;
+        if (Sprite* const small = _smallSprite.Get())
+            small->SetAlpha(smallAlpha);
+
         if (Random::Range(0, SparkChance) == 0) {
             if (const Unit* const target = _unit2.Get()) {
                 EffectManager::SpawnSpark(target->Position(), SparkColor);
-                EffectManager::SpawnStatic(target->Position(), Random::Range(1.0f, 2.0f));
+                EffectManager::SpawnStatic(target->Position(), Random::Range(StaticScaleMin, StaticScaleMax));
             }
         }
         if (Random::Range(0, ElectrocutionChance) == 0) {
