@@ -31,6 +31,8 @@ void Trap_Spawner::Describe(Fields& fields) {
 }
 
 bool Trap_Spawner::IsSkillUsable() {
+    // A unit taken off the map without dying leaves no call behind; its place in the squad is free again.
+    std::erase_if(_spawnedUnits, [](const Ref<Unit>& ref) { return !ref; });
     return _isLoaded && AliveUnitCount() < MaxUnitCount && _rallyPointTile;
 }
 

@@ -113,6 +113,11 @@ TEST_F(Spawners, EachDenKeepsItsSquadOnGuardAtTheRallyTileAndReplacesTheFallen) 
         Squad(den).front()->Dead(UnitDeathReason::Damage);
         EXPECT_EQ(den.AliveUnitCount(), c.squad - 1);
         ASSERT_TRUE(StepUntilSquad(den, c.squad));
+        // So is one taken off the map without dying, which leaves no call behind.
+        Squad(den).back()->Owner().Destroy();
+        Step();
+        ASSERT_TRUE(
+            StepUntil([&] { return den.AliveUnitCount() == c.squad && Squad(den).back(); }, RefillTime));
 
         field->RemoveTrap(WallRow, DenCol);
         Step();
