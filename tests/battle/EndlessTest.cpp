@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <numeric>
+#include <set>
 
 namespace kestrune {
 namespace {
@@ -179,6 +180,21 @@ TEST_F(Endless, TheSameTitleBringsTheSameWavesAndAnotherTitleOthers) {
     EXPECT_EQ(WrittenWaves(), first);
     OpenEndless("Four Halls");
     EXPECT_NE(WrittenWaves(), first);
+}
+
+// The first waves draw from a pool of peasants, adventurers and warriors; by the third a marksman has joined
+// it as its last entry, which the draw's open upper end never reaches.
+TEST_F(Endless, TheFirstWavesDrawOnlyTheWeakestKindsAndNeverThePoolsLastEntry) {
+    const std::set<UnitType> weakest{UnitType::Peasant, UnitType::Adventurer, UnitType::Warrior};
+    for (int title = 0; title < 20; ++title) {
+        OpenEndless(fmt::format("Hall {}", title));
+        for (int n = 1; n <= 3; ++n) {
+            for (const SpawnData& group : spawner->StageData().Waves.at(static_cast<size_t>(n - 1)).Spawns) {
+                for (const UnitType type : group.Types.value_or(std::vector<UnitType>{}))
+                    EXPECT_TRUE(weakest.contains(type)) << "wave " << n << ": " << EnumName(type);
+            }
+        }
+    }
 }
 
 // Killing everyone as they come and calling each wave early, the run goes past wave 45: a new wave joins the
