@@ -21,7 +21,6 @@
 #include "map/objects/MineCart.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numbers>
 
 namespace kestrune {
@@ -150,7 +149,7 @@ TrapLines LinesOf(Trap& trap) {
         const GrindNumbers grind = ReadGrind(trap);
         lines = {
             .stat1 = Format("{0}: {1:F1}", Label("@UI_Damage"), trap.DamageValue()),
-            .stat2 = Format("{0}: {1:F1}", Label("@UI_Capacity"), std::trunc(grind.jamThreshold)),
+            .stat2 = Format("{0}: {1}", Label("@UI_Capacity"), static_cast<int>(grind.jamThreshold)),
             .number = Format("{0:F1}", grind.jamThreshold - grind.jamAmount),
             .bar = 1.0f - Fraction(grind.jamAmount, grind.jamThreshold),
         };
