@@ -38,7 +38,7 @@ constexpr int GrowSteps = 10;
 constexpr float GrowStepTime = 0.02f;
 constexpr int SinkSteps = 10;
 constexpr float SinkStepTime = 0.05f;
-// The sink's fifth step, 0.25 s in, stops the spin and closes the hatch.
+// The sink's fifth step, 0.2 s in, stops the spin and closes the hatch.
 constexpr int SinkCloseStep = 5;
 
 constexpr int BleedingTier = 3;

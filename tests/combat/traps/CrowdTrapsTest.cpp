@@ -208,6 +208,19 @@ void ThrowsAndCuts(CrowdTraps& test, Trap& trap) {
     EXPECT_FALSE(spin.IsSpinning());
 }
 
+// The cycle's own reload, from the gust until the fan is ready, lasts as long as the panel's at every tier.
+void ReloadsAsLongAsThePanelSays(CrowdTraps& test, const Trap_Wind& wind) {
+    EXPECT_FALSE(wind.IsLoaded());
+    float reload = 0.0f;
+    ASSERT_TRUE(test.StepUntil(
+        [&] {
+            reload += TestGame::FrameTime;
+            return wind.IsLoaded();
+        },
+        7.0f));
+    EXPECT_NEAR(reload, 6.0f, 0.1f);
+}
+
 void Freezes(CrowdTraps& test, Trap& trap, float slow, float duration) {
     auto& wind = dynamic_cast<Trap_Wind&>(trap);
     Unit& knight = test.Spawn(UnitType::Knight, FloorRow + 1, TrapCol);
@@ -216,6 +229,7 @@ void Freezes(CrowdTraps& test, Trap& trap, float slow, float duration) {
     if (trap.Tier() == 4) {
         EXPECT_NE(knight.FindBuff(BuffType::Ice), nullptr);
         EXPECT_NEAR(knight.StunTime(), 2.5f, 0.05f);
+        ReloadsAsLongAsThePanelSays(test, wind);
         return;
     }
     const Buff* const frost = knight.FindBuff(BuffType::Frost);
@@ -228,6 +242,7 @@ void Freezes(CrowdTraps& test, Trap& trap, float slow, float duration) {
     EXPECT_FLOAT_EQ(knight.ReceivedDamageMultiplier(), trap.Tier() == 3 ? 1.2f : 1.0f);
     // The displayed reload starts again at the gust.
     EXPECT_NEAR(wind.CooldownExternal(), 6.0f, 0.1f);
+    ReloadsAsLongAsThePanelSays(test, wind);
 }
 
 void Pulls(CrowdTraps& test, Trap& trap, float duration) {
