@@ -157,9 +157,10 @@ Trap* GameManager::InstallTrap(int row, int col, TrapType type, Direction direct
 ConsumableTrap* GameManager::InstallConsumableTrap(int row, int col, ConsumableTrapType type) {
     ConsumableTrap* const consumable =
         Field::Instance ? Field::Instance->InstallConsumableTrap(row, col, type) : nullptr;
-    if (consumable)
-        CloseLoadOut();
-    // The caller checks the tile first, so a refusal here is not expected; the recharge starts anyway.
+    // A tile that has taken another consumable meanwhile refuses this one, and the player keeps it.
+    if (!consumable)
+        return nullptr;
+    CloseLoadOut();
     if (_consumableSkill)
         _consumableSkill->Use();
     ++_consumableUseCount;

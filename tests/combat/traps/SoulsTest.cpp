@@ -453,6 +453,14 @@ TEST_F(Souls, APlacedConsumableLeavesNoRangeIndicatorBehindAndAMissingMasteryGro
     EXPECT_FLOAT_EQ(bomb->DamageValue(), 20.0f);
 }
 
+TEST_F(Souls, ATileThatHoldsAConsumableRefusesASecondAndThePlayerKeepsIt) {
+    manager->SetConsumableSkill(ConsumableTrapType::Snare);
+    ASSERT_NE(manager->InstallConsumableTrap(2, 3, ConsumableTrapType::Snare), nullptr);
+    manager->SetConsumableSkill(ConsumableTrapType::Snare);
+    EXPECT_EQ(manager->InstallConsumableTrap(2, 3, ConsumableTrapType::Snare), nullptr);
+    EXPECT_TRUE(manager->GetConsumableSkill()->IsUsable());
+}
+
 TEST_F(Souls, InstantConsumablesWarnWhereTheyFindNothingToWorkOn) {
     Build(TrapType::Barricade, 1, 7);
     struct Case {
