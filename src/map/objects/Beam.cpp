@@ -85,7 +85,8 @@ void Beam::SetWidth(float width) {
 Routine Beam::Coroutine_Kuwawa() {
     co_await Wait(GatherTime);
 
-    GameConstants::PlaySFX("beam_strike", _targetPosition);
+    // Heard where it lands, not at its far-off start, which may lie beyond the view.
+    GameConstants::PlaySFX("beam_strike", _strikePosition);
     for (float t = 0.0f;; t += Time::Delta()) {
         SetWidth(ThinWidth + (FullWidth - ThinWidth) * std::sin(std::min(t / WidenTime, 1.0f) * HalfPi));
         if (t >= WidenTime)
