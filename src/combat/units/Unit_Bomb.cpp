@@ -1,6 +1,7 @@
 #include "combat/units/Unit_Bomb.h"
 
 #include "combat/units/UnitBlast.h"
+#include "combat/units/UnitWalls.h"
 #include "core/GameConstants.h"
 #include "engine/physics/Collider.h"
 
@@ -8,7 +9,7 @@ namespace kestrune {
 
 void Unit_Bomb::OnContactBegin(Collider& other) {
     // Walking into a wall is harmless; being thrown against one sets the bomb off.
-    if (_state == UnitState::Knockback && other.Owner().IsOnLayers(UnitBlast::SolidLayers()))
+    if (_state == UnitState::Knockback && IsWall(other.Owner()))
         Dead(UnitDeathReason::Damage);
 }
 

@@ -1,6 +1,7 @@
 #include "combat/units/Unit_Critter.h"
 
 #include "battle/effects/EffectManager.h"
+#include "combat/units/UnitWalls.h"
 #include "core/GameConstants.h"
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
@@ -44,7 +45,11 @@ void Unit_Critter::Start() {
     SetState(UnitState::Idle);
     _steeringFactor *= SteeringBoost;
     _maxSteeringForce *= SteeringBoost;
-    ++CritterCount;
+    // One slain before its first frame is never counted.
+    if (!IsDead()) {
+        ++CritterCount;
+        _isCounted = true;
+    }
     // A critter told to explode before its first frame keeps its tint, which the first frame would reset.
     if (_jumpCountUntilExplosion > 0)
         ApplyExplosiveTint();
@@ -76,7 +81,7 @@ void Unit_Critter::Update_Move(Tile& /*currentTile*/) {
 
 void Unit_Critter::OnContactBegin(Collider& other) {
     // A hop into a wall ends there.
-    if (_state == UnitState::Move && other.Owner().IsOnLayers(GameConstants::WallLayer))
+    if (_state == UnitState::Move && IsWall(other.Owner()))
         _timer = 0.0f;
 }
 
@@ -110,7 +115,8 @@ void Unit_Critter::ApplyExplosiveTint() {
 }
 
 void Unit_Critter::OnDead(UnitDeathReason reason) {
-    --CritterCount;
+    if (_isCounted)
+        --CritterCount;
     if (reason == UnitDeathReason::Damage && _jumpCountUntilExplosion > 0)
         Explode();
 }

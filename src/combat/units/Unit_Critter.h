@@ -43,6 +43,8 @@ private:
     Vector2 _targetPoint;
     // The first frame sets the body's colour, which the explosive tint must follow.
     bool _hasStarted = false;
+    // Whether it is among the critters counted, which only the living are at their first frame.
+    bool _isCounted = false;
 };
 
 } // namespace kestrune

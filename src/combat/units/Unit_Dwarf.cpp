@@ -3,6 +3,7 @@
 #include "battle/effects/EffectManager.h"
 #include "combat/traps/Trap_Barricade.h"
 #include "combat/units/UnitBlast.h"
+#include "combat/units/UnitWalls.h"
 #include "core/GameConstants.h"
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
@@ -75,16 +76,22 @@ void Unit_Dwarf::FindBarricade() {
 }
 
 bool Unit_Dwarf::Sees(const Collider& collider) const {
-    const Vector2 direction = BodyPosition(collider) - Position();
-    const std::optional<CastHit> hit =
-        Physics::CastCircle(Position(), SightCastRadius, direction, SightRadius, UnitBlast::SolidLayers());
-    return hit && hit->collider == &collider;
+    return FirstWallInSight(collider) == &collider;
 }
 
 bool Unit_Dwarf::StillReaches(const Collider& collider) const {
+    return FirstWallInSight(collider) != nullptr;
+}
+
+const Collider* Unit_Dwarf::FirstWallInSight(const Collider& collider) const {
     const Vector2 direction = BodyPosition(collider) - Position();
-    return Physics::CastCircle(Position(), SightCastRadius, direction, SightRadius, UnitBlast::SolidLayers())
-        .has_value();
+    // Barricades share their layer with the doors, which the dwarf looks past.
+    for (const CastHit& hit : Physics::CastCircleAll(Position(), SightCastRadius, direction, SightRadius,
+                                                     UnitBlast::SolidLayers())) {
+        if (IsWall(hit.collider->Owner()))
+            return hit.collider;
+    }
+    return nullptr;
 }
 
 void Unit_Dwarf::Announce() {

@@ -27,6 +27,8 @@ private:
     bool Sees(const Collider& collider) const;
     // Whether the same cast towards the target meets anything at all.
     bool StillReaches(const Collider& collider) const;
+    // The first wall or barricade that a thin circle cast towards the collider's body meets, if any.
+    const Collider* FirstWallInSight(const Collider& collider) const;
     void Announce();
 
     Ref<Trap_Barricade> _targetBarricade;

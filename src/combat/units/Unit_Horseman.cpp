@@ -1,6 +1,7 @@
 #include "combat/units/Unit_Horseman.h"
 
 #include "battle/effects/EffectManager.h"
+#include "combat/units/UnitWalls.h"
 #include "core/GameConstants.h"
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
@@ -107,8 +108,7 @@ Routine Unit_Horseman::Coroutine_Wander() {
 
 void Unit_Horseman::OnContactBegin(Collider& other) {
     SmashDoor(other);
-    if (_tier == 1 && _wallHitDelay <= 0.0f && !IsDead() &&
-        other.Owner().IsOnLayers(GameConstants::WallLayer)) {
+    if (_tier == 1 && _wallHitDelay <= 0.0f && !IsDead() && IsWall(other.Owner())) {
         SetWanderDirection(CalcNewDirection(WallTurn));
         _wallHitDelay = WallHitDelay;
         _lastVelocity = {};

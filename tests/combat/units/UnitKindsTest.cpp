@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
+#include <string_view>
 
 namespace kestrune {
 namespace {
@@ -31,18 +33,33 @@ constexpr std::string_view Yard = R"({
               "1111111111111"]
 })";
 
+// A corridor shut by a door.
+constexpr std::string_view DoorCorridor = R"({
+    "title": "Unit Door",
+    "startGold": 5000,
+    "route": [["A", "7"]],
+    "field": ["111111111",
+              "A000<0007",
+              "111111111"]
+})";
+
 // The kinds with behaviour of their own at work in a real battle, spawned from their own templates among
 // heroes that stand still.
 class UnitKinds;
 struct KindCase {
     const char* name;
     std::function<void(UnitKinds&)> run;
+    std::string_view level = Yard;
 };
+
+void PrintTo(const KindCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class UnitKinds : public BattleScene, public ::testing::WithParamInterface<KindCase> {
 public:
     void SetUp() override {
-        OpenStage(Yard, R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})");
+        OpenStage(GetParam().level, R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})");
         ASSERT_NE(manager, nullptr);
         manager->NextWave();
         Step();
@@ -97,6 +114,18 @@ void BombSunkInLavaHarmsNobody(UnitKinds& t) {
     ASSERT_TRUE(t.RunUntil([&] { return !bomb || bomb->IsDead(); }, 4.0f));
     t.Run(0.2f);
     EXPECT_FLOAT_EQ(hero.HP(), heroHP);
+}
+
+void BombThrownAgainstADoorStaysWhole(UnitKinds& t) {
+    const Vector2 doorAt = Field::GetTilePosition(1, 4);
+    const Ref<Unit> bomb = &t.Place(UnitType::Bobomb, 1, 2);
+    t.Run(0.1f);
+    // A door is broken down, not a wall to burst against.
+    bomb->Knockback({1.0f, 0.0f}, 400.0f, 0.0f);
+    ASSERT_TRUE(t.RunUntil([&] { return !bomb || bomb->State() != Unit::UnitState::Knockback; }, 2.0f));
+    ASSERT_TRUE(bomb);
+    EXPECT_GT(bomb->X(), doorAt.x - 0.2f) << "never reached the door";
+    EXPECT_FALSE(bomb->IsDead());
 }
 
 void DwarfBlowsUpTheBarricadeHeSees(UnitKinds& t) {
@@ -250,6 +279,7 @@ void WizardCallsUpAGolem(UnitKinds& t) {
 const KindCase Cases[] = {
     {"BombThrownAtAWallGoesOff", BombThrownAtAWallGoesOff},
     {"BombSunkInLavaHarmsNobody", BombSunkInLavaHarmsNobody},
+    {"BombThrownAgainstADoorStaysWhole", BombThrownAgainstADoorStaysWhole, DoorCorridor},
     {"DwarfBlowsUpTheBarricadeHeSees", DwarfBlowsUpTheBarricadeHeSees},
     {"DwarfDoesNotSeeThroughAWall", DwarfDoesNotSeeThroughAWall},
     {"DwarfThrownOutOfSightForgetsForGood", DwarfThrownOutOfSightForgetsForGood},

@@ -91,6 +91,10 @@ public:
         horseman.Damage(1000.0f, AttackType::Explosive, DamageType::Once, -1);
     }
 
+    bool Barricade(int row, int col) {
+        return manager->InstallTrap(row, col, TrapType::Barricade, Direction::Down) != nullptr;
+    }
+
     DestructibleObject& Door() {
         std::vector<DestructibleObject*> doors = World::FindAll<DestructibleObject>();
         EXPECT_EQ(doors.size(), 1U);
@@ -155,6 +159,19 @@ void RiderlessHorseTramplesTheSameUnitOncePerSecond(WanderingKinds& scene) {
     EXPECT_EQ(tramples, 2);
     EXPECT_GT(firstCost, 0.0f);
     EXPECT_FLOAT_EQ(20.0f - horse.HP(), 2.0f * firstCost);
+}
+
+void RiderlessHorseShiesAwayFromABarricade(WanderingKinds& scene) {
+    ASSERT_TRUE(scene.Barricade(3, 5));
+    auto& horse = WanderingKinds::Place<Unit_Horseman>(UnitType::Horseman, WanderingKinds::Middle());
+    scene.Step();
+    WanderingKinds::Unseat(horse);
+    // Sent straight at the barricade a tile to its right, long before it would pick a way of its own.
+    horse.SetWanderDirection({1.0f, 0.0f});
+    const Vector2 rammed = horse.TargetPoint();
+    ASSERT_TRUE(scene.StepUntil([&] { return horse.TargetPoint() != rammed; }, 1.0f));
+    // Turned more than a right angle away from it.
+    EXPECT_LT(horse.TargetPoint().x, horse.Position().x + 0.001f);
 }
 
 void BossKnightTramplesWhatHeRidesOver(WanderingKinds& scene) {
@@ -290,6 +307,11 @@ void CritterKilledByATrapDoesNotExplode(WanderingKinds& scene) {
     scene.Step();
     EXPECT_EQ(near.HP(), near.MaxHP());
     EXPECT_EQ(Unit_Critter::CritterCount, 1);
+    // One slain before its first frame was never counted.
+    WanderingKinds::Place<Unit_Critter>(UnitType::Critter, WanderingKinds::Middle(0.0f, -1.5f))
+        .Dead(UnitDeathReason::Fall);
+    scene.Step();
+    EXPECT_EQ(Unit_Critter::CritterCount, 1);
     // A scene change forgets the one still hopping.
     SceneChange::ClearSceneState();
     EXPECT_EQ(Unit_Critter::CritterCount, 0);
@@ -299,6 +321,7 @@ const KindCase Cases[] = {
     {"HorsemanComesBackAsAFasterHorse", Hall, HorsemanComesBackAsAFasterHorse},
     {"MountedHorsemanTramplesNobody", Hall, MountedHorsemanTramplesNobody},
     {"RiderlessHorseTramplesTheSameUnitOncePerSecond", Hall, RiderlessHorseTramplesTheSameUnitOncePerSecond},
+    {"RiderlessHorseShiesAwayFromABarricade", Hall, RiderlessHorseShiesAwayFromABarricade},
     {"BossKnightTramplesWhatHeRidesOver", Hall, BossKnightTramplesWhatHeRidesOver},
     {"BossKnightLosesArmourOnlyToAMightyBlow", Hall, BossKnightLosesArmourOnlyToAMightyBlow},
     {"BossKnightSmashesTheDoorHeRidesInto", DoorCorridor, BossKnightSmashesTheDoorHeRidesInto},
