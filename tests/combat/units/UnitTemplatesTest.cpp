@@ -1,5 +1,6 @@
 #include "combat/units/UnitSkillInfo.h"
 #include "core/GameConstants.h"
+#include "core/types/CombatTypes.h"
 #include "core/types/TrapTypes.h"
 #include "engine/animation/ClipLibrary.h"
 #include "engine/data/Enum.h"
@@ -63,35 +64,80 @@ TEST(UnitTemplates, EveryKindHasItsClipsAndOneStrikeInEachCast) {
         const std::string libraryName = BodyLibrary(name);
         ASSERT_FALSE(libraryName.empty()) << name;
         const ClipLibrary& library = ClipLibrary::Load(libraryName);
-        for (const UnitAnimation always : {UnitAnimation::Idle, UnitAnimation::Walk})
-            EXPECT_TRUE(library.Find(GameConstants::AnimationName(0, always))) << name;
-        // The kinds that blow themselves up leave no corpse.
         const auto type = static_cast<UnitType>(Count(name, "_type"));
-        if (type != UnitType::Dwarf && type != UnitType::Bobomb) {
-            EXPECT_TRUE(library.Find(GameConstants::AnimationName(0, UnitAnimation::Dead))) << name;
-        }
+        // The kinds that take a second form in battle play every clip of it from its own set.
+        const bool hasSecondForm = type == UnitType::Warrior || type == UnitType::Warrior_Veteran ||
+                                   type == UnitType::Horseman || type == UnitType::Boss_Robot;
+        for (int tier = 0; tier < (hasSecondForm ? 2 : 1); ++tier) {
+            for (const UnitAnimation always : {UnitAnimation::Idle, UnitAnimation::Walk})
+                EXPECT_TRUE(library.Find(GameConstants::AnimationName(tier, always))) << name << " " << tier;
+            // The kinds that blow themselves up leave no corpse.
+            if (type != UnitType::Dwarf && type != UnitType::Bobomb) {
+                EXPECT_TRUE(library.Find(GameConstants::AnimationName(tier, UnitAnimation::Dead)))
+                    << name << " " << tier;
+            } else {
+                EXPECT_FALSE(library.Find(GameConstants::AnimationName(tier, UnitAnimation::Dead))) << name;
+            }
 
-        struct Pair {
-            const char* count;
-            std::array<const char*, 2> skills;
-        };
-        for (const Pair& pair : {Pair{"_availableBasicSkill", {"_basicSkill1", "_basicSkill2"}},
-                                 Pair{"_availableSpecialSkill", {"_specialSkill1", "_specialSkill2"}}}) {
-            for (int index = 0; index < Count(name, pair.count); ++index) {
-                const std::optional<Json> skill = FindInherited(name, "Unit", pair.skills.at(index));
-                ASSERT_TRUE(skill) << name << " " << pair.skills.at(index);
-                const Json* animation = skill->Find("Animation");
-                if (!animation || static_cast<size_t>(animation->Number()) == ToIndex(UnitAnimation::Count))
-                    continue;
-                const auto cast = static_cast<UnitAnimation>(animation->Number());
-                const AnimationClip* clip = library.Find(GameConstants::AnimationName(0, cast));
-                ASSERT_TRUE(clip) << name << " " << pair.skills.at(index);
-                EXPECT_EQ(clip->wrap, ClipWrap::Once) << name << " " << clip->name;
-                EXPECT_EQ(clip->events.size(), 1u) << name << " " << clip->name;
+            struct Pair {
+                const char* count;
+                std::array<const char*, 2> skills;
+            };
+            for (const Pair& pair : {Pair{"_availableBasicSkill", {"_basicSkill1", "_basicSkill2"}},
+                                     Pair{"_availableSpecialSkill", {"_specialSkill1", "_specialSkill2"}}}) {
+                for (int index = 0; index < Count(name, pair.count); ++index) {
+                    const std::optional<Json> skill = FindInherited(name, "Unit", pair.skills.at(index));
+                    ASSERT_TRUE(skill) << name << " " << pair.skills.at(index);
+                    const Json* animation = skill->Find("Animation");
+                    if (!animation ||
+                        static_cast<size_t>(animation->Number()) == ToIndex(UnitAnimation::Count))
+                        continue;
+                    const auto cast = static_cast<UnitAnimation>(animation->Number());
+                    const AnimationClip* clip = library.Find(GameConstants::AnimationName(tier, cast));
+                    ASSERT_TRUE(clip) << name << " " << pair.skills.at(index) << " " << tier;
+                    EXPECT_EQ(clip->wrap, ClipWrap::Once) << name << " " << clip->name;
+                    EXPECT_EQ(clip->events.size(), 1u) << name << " " << clip->name;
+                }
             }
         }
     }
     EXPECT_GE(kinds, 13);
+}
+
+// What the kinds with classes of their own rely on in their templates: the flier is on the air layer, the
+// critter hops about on the heroes' side, the robot's twelvefold wreck still stays on the road, and the dwarf
+// is small enough to squeeze up to a barricade.
+TEST(UnitTemplates, TheKindsWithClassesOfTheirOwnCarryWhatTheyNeed) {
+    const TestGame game(
+        [](EngineSettings& settings) { settings.assetFolders = {settings.assetFolders.back()}; });
+    struct Row {
+        const char* file;
+        const char* component;
+        const char* layer;
+        SideType side;
+    };
+    for (const Row& row : {Row{"Copter", "Unit_Air", "Air", SideType::Enemy},
+                           Row{"Bobomb", "Unit_Bomb", nullptr, SideType::Enemy},
+                           Row{"Critter", "Unit_Critter", nullptr, SideType::Enemy},
+                           Row{"Dwarf", "Unit_Dwarf", nullptr, SideType::Enemy},
+                           Row{"Boss_Robot", "Unit_Boss_Robot", nullptr, SideType::Enemy},
+                           Row{"Horseman", "Unit_Horseman", nullptr, SideType::Enemy},
+                           Row{"Boss_Knight", "Unit_BossKnight", nullptr, SideType::Enemy}}) {
+        const std::string name = std::string("Prefab/Units/Unit_") + row.file;
+        EXPECT_TRUE(FindInherited(name, row.component, "_type")) << name;
+        const Json file = Resources::ReadJson(name);
+        const Json* layer = file.Find("layer");
+        EXPECT_EQ(layer ? *layer->AsString() : std::string("Unit"), row.layer ? row.layer : "Unit") << name;
+        EXPECT_EQ(Count(name, "_side"), static_cast<int>(row.side)) << name;
+    }
+    const std::optional<Json> robotSpeed =
+        FindInherited("Prefab/Units/Unit_Boss_Robot", "Unit", "_moveSpeed");
+    ASSERT_TRUE(robotSpeed);
+    EXPECT_NEAR(robotSpeed->Number(), 0.1, 0.02);
+    const std::optional<Json> dwarfRadius =
+        FindInherited("Prefab/Units/Unit_Dwarf", "CircleCollider", "radius");
+    ASSERT_TRUE(dwarfRadius);
+    EXPECT_LT(dwarfRadius->Number(), 0.08);
 }
 
 // A unit torn apart throws the pieces of its gore prefix: four for the biggest kinds, else three.
