@@ -36,6 +36,9 @@ void Unit_Boss_Robot::OnDamaged(float currentHP, float previousHP) {
     if (_isExploding) {
         // Burns, poison and bolts still under way hurt nothing while it blows up: it dies once per form.
         _HP = previousHP;
+        // The gauge was drawn with the hit already taken.
+        if (_HPBar)
+            UpdateGauge();
         return;
     }
     if (_tier == 0) {
