@@ -77,13 +77,18 @@ void Trap_Lightning::Start() {
     // A new coil first charges for its whole reload.
     _cooldownTimer = _cooldown;
     LookUpChargePictures();
-    if (_sprite && _chargePictures[0])
-        _sprite->SetPicture(_chargePictures[static_cast<size_t>(_loadLevel)]);
+    if (_sprite)
+        _sprite->SetPicture(ChargePicture());
 }
 
 void Trap_Lightning::LookUpChargePictures() {
     for (size_t level = 0; level < _chargePictures.size(); ++level)
         _chargePictures[level] = Atlas::Require(Format("lightningtrap_{0}_charge_{1}", _tierString, level));
+}
+
+const Picture* Trap_Lightning::ChargePicture() const {
+    // A loading clip's frames may raise the level past the tube's last picture.
+    return _chargePictures[static_cast<size_t>(std::clamp(_loadLevel, 0, MaxLoadLevel))];
 }
 
 void Trap_Lightning::Update() {
@@ -107,10 +112,8 @@ void Trap_Lightning::UpdateChargeDisplay() {
     ++_loadLevel;
     GameConstants::PlaySFX("lightning_charge", Position());
     _loadLevelCooldownTimer = 0.0f;
-    if (_sprite && !_chargePictures[0])
-        LookUpChargePictures();
     if (_sprite)
-        _sprite->SetPicture(_chargePictures[static_cast<size_t>(_loadLevel)]);
+        _sprite->SetPicture(ChargePicture());
     if (_loadLevel == MaxLoadLevel && _loadAnimator)
         _loadAnimator->Play("Tube Off");
 }
@@ -222,7 +225,11 @@ void Trap_Lightning::OnTierChanged(int currentTier, int /*oldTier*/) {
     _tierString = look.name;
     if (look.bounceCount > 0)
         _bounceCount = look.bounceCount;
-    _chargePictures = {};
+    LookUpChargePictures();
+    // The new tier's idle picture is its full tube; the charge it has reached shows instead, so that the
+    // tube does not fall back a second later.
+    if (_sprite)
+        _sprite->SetPicture(ChargePicture());
 }
 
 Routine Trap_Lightning::Coroutine_Flicker() {

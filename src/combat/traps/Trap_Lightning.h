@@ -41,6 +41,7 @@ private:
     void UpdateFinalFormEffects();
     // The body's pictures for the tier's charge levels, looked up once a tier.
     void LookUpChargePictures();
+    const Picture* ChargePicture() const;
 
     static constexpr int MaxLoadLevel = 5;
 

@@ -4,6 +4,8 @@
 #include "battle/effects/objects/TrapEffect.h"
 #include "combat/traps/Trap_Lightning.h"
 #include "engine/animation/Animator.h"
+#include "engine/drawing/Atlas.h"
+#include "engine/drawing/Sprite.h"
 #include "engine/math/Random.h"
 
 #include <cmath>
@@ -143,6 +145,10 @@ TEST_F(LightningScene, TheCoilChargesForItsWholeReloadAndSeesNoEnemyBehindAWall)
     EXPECT_FALSE(coil.IsLoaded());
     StepFor(2.05f);
     EXPECT_EQ(coil.LoadLevel(), 2);
+    // Raised halfway, its tube keeps the charge it had rather than showing the next tier's full one.
+    coil.SetTier(1);
+    Step();
+    EXPECT_EQ(coil.Owner().Get<Sprite>()->GetPicture(), Atlas::Require("lightningtrap_2_charge_2"));
     StepFor(3.1f);
     EXPECT_EQ(coil.LoadLevel(), 5);
     EXPECT_TRUE(coil.IsLoaded());
