@@ -168,7 +168,8 @@ TEST_F(Endless, TheSameTitleBringsTheSameWavesAndAnotherTitleOthers) {
     ASSERT_TRUE(wave1.Spawns.size() == 3 || wave1.Spawns.size() == 4);
     EXPECT_EQ(wave1.Spawns.back().Type, UnitType::King);
     EXPECT_EQ(wave1.Spawns.back().Count, 9);
-    // The list of waves has outgrown its first room, and every bar still reads its own wave.
+    // The list of waves has grown by many waves since the first bars were made, and every bar still reads its
+    // own wave.
     const std::vector<WaveBar*> bars = World::FindAll<WaveBar>();
     EXPECT_EQ(bars.size(), 11U);
     for (const WaveBar* const bar : bars) {
@@ -253,7 +254,8 @@ TEST_F(Endless, RunsPastWave45AndIsScoredAndSavedAtItsEnd) {
     EXPECT_EQ(announced, expectedAnnouncements);
     // Eleven at the start and one more at each announcement; the column always shows the eleven to come.
     EXPECT_EQ(spawner->WaveCount(), 11 + LastWave - 1);
-    // The list of waves has outgrown its first room, and every bar still reads its own wave.
+    // The list of waves has grown by many waves since the first bars were made, and every bar still reads its
+    // own wave.
     const std::vector<WaveBar*> bars = World::FindAll<WaveBar>();
     EXPECT_EQ(bars.size(), 11U);
     for (const WaveBar* const bar : bars) {

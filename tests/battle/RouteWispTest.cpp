@@ -65,7 +65,7 @@ TEST_F(RouteWisp, ATapShowsTheRoutesThatWavesUseThroughThatCell) {
 }
 
 TEST_F(RouteWisp, TheSelectedWaveIsShownPassAfterPassOnScaledTime) {
-    const std::vector<WaveData>& waves = spawner->StageData().Waves;
+    const auto& waves = spawner->StageData().Waves;
     manager->CursorPreviewWaveData = &waves[0];
     // A wisp, 0.3 s, then a pause of 3 s before the next pass.
     EXPECT_EQ(WispsWithin(3.5f), 2);

@@ -56,7 +56,7 @@ private:
 
     // The endless run's generator: every draw comes from the one sequence seeded by the map's title, in a
     // fixed order, so that a map always brings the same waves.
-    std::vector<WaveData> generateEndlessWaveData(int count);
+    std::deque<WaveData> generateEndlessWaveData(int count);
     // A whole wave of that number, with its route sets.
     WaveData MakeEndlessWave(int waveNumber);
     void AddEndlessWave();
@@ -100,9 +100,6 @@ private:
     Ref<Unit> _currentBoss;
     bool _isFastForwarding = false;
     std::optional<RandomGenerator> _endlessRandomGenerator;
-    // The endless run's earlier lists of waves, kept when the list outgrows them: the wave bars still point
-    // into them, at copies that never change.
-    std::vector<std::vector<WaveData>> _outgrownWaveLists;
 };
 
 } // namespace kestrune

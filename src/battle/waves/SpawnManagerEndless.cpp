@@ -20,9 +20,6 @@ namespace {
 
 // The waves made at the start, so that the wave column shows what is coming from the first moment.
 constexpr int FirstEndlessWaveCount = 11;
-// The wave bars point into the list of waves, which therefore grows into a new list of twice the room and
-// keeps the old one.
-constexpr size_t FirstEndlessWaveCapacity = 32;
 constexpr float EndlessPostDelay = 15.0f;
 // The factor stays at its start value until the wave of this 0-based index has been announced.
 constexpr int LastUnscaledWave = 3;
@@ -136,7 +133,6 @@ void SpawnManager::InitEndless(GameManager& gameManager) {
     _spawnIntervalMultiplier = gameManager.SpawnIntervalMultiplier();
 
     _stageData = StageWaveData{};
-    _outgrownWaveLists.clear();
     _endlessRandomGenerator.emplace(TitleHash(_field ? _field->Title() : std::string()));
     _stageData.Waves = generateEndlessWaveData(FirstEndlessWaveCount);
     // The stage's route sets are those of the first waves alone; later waves keep theirs to themselves.
@@ -148,9 +144,8 @@ void SpawnManager::InitEndless(GameManager& gameManager) {
     StartRoutine("Coroutine_SpawnPathWisp", Coroutine_SpawnPathWisp());
 }
 
-std::vector<WaveData> SpawnManager::generateEndlessWaveData(int count) {
-    std::vector<WaveData> waves;
-    waves.reserve(std::max(FirstEndlessWaveCapacity, static_cast<size_t>(count)));
+std::deque<WaveData> SpawnManager::generateEndlessWaveData(int count) {
+    std::deque<WaveData> waves;
     for (int n = 1; n <= count; ++n)
         waves.push_back(MakeEndlessWave(n));
     return waves;
@@ -167,15 +162,7 @@ WaveData SpawnManager::MakeEndlessWave(int waveNumber) {
 }
 
 void SpawnManager::AddEndlessWave() {
-    std::vector<WaveData>& waves = _stageData.Waves;
-    if (waves.size() == waves.capacity()) {
-        std::vector<WaveData> grown;
-        grown.reserve(std::max(2 * waves.capacity(), FirstEndlessWaveCapacity));
-        grown.assign(waves.begin(), waves.end());
-        _outgrownWaveLists.push_back(std::move(waves));
-        waves = std::move(grown);
-    }
-    waves.push_back(MakeEndlessWave(WaveCount() + 1));
+    _stageData.Waves.push_back(MakeEndlessWave(WaveCount() + 1));
     if (_uiManager)
         _uiManager->AddWaveBar(_stageData.Waves.back());
 }

@@ -4,6 +4,7 @@
 #include "engine/data/Fields.h"
 #include "platform/base/Json.h"
 
+#include <deque>
 #include <optional>
 #include <set>
 #include <vector>
@@ -53,7 +54,9 @@ struct WaveData {
 
 // A whole wave file.
 struct StageWaveData {
-    std::vector<WaveData> Waves;
+    // A deque, since an endless run adds waves while the wave bars and the spawner hold references to the
+    // earlier ones.
+    std::deque<WaveData> Waves;
     std::set<int> LandUnitRoutes;
     std::set<int> FlyingUnitRoutes;
 

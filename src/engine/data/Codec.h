@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -146,6 +147,15 @@ struct Codec<std::vector<T>> : detail::ListCodec<std::vector<T>> {
     static void Read(const Json& json, std::vector<T>& list, JsonReader& reader) {
         const Json::Items& items = reader.Items(json);
         list = std::vector<T>(items.size());
+        Codec::ReadItems(items, list, reader);
+    }
+};
+
+template <class T>
+struct Codec<std::deque<T>> : detail::ListCodec<std::deque<T>> {
+    static void Read(const Json& json, std::deque<T>& list, JsonReader& reader) {
+        const Json::Items& items = reader.Items(json);
+        list = std::deque<T>(items.size());
         Codec::ReadItems(items, list, reader);
     }
 };
