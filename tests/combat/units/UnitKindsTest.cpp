@@ -157,6 +157,13 @@ void DwarfDoesNotSeeThroughAWall(UnitKinds& t) {
     EXPECT_EQ(barricade.HP(), barricade.MaxHP());
 }
 
+void DwarfSeesABarricadePastADoor(UnitKinds& t) {
+    Trap_Barricade& barricade = t.Barricade(1, 5);
+    auto& dwarf = static_cast<Unit_Dwarf&>(t.Place(UnitType::Dwarf, 1, 3));
+    ASSERT_TRUE(t.RunUntil([&] { return dwarf.TargetBarricade() != nullptr; }, 1.0f));
+    EXPECT_EQ(dwarf.TargetBarricade(), &barricade);
+}
+
 void DwarfThrownOutOfSightForgetsForGood(UnitKinds& t) {
     Trap_Barricade& barricade = t.Barricade(1, 5);
     auto& dwarf = static_cast<Unit_Dwarf&>(t.Place(UnitType::Dwarf, 1, 3));
@@ -282,6 +289,7 @@ const KindCase Cases[] = {
     {"BombThrownAgainstADoorStaysWhole", BombThrownAgainstADoorStaysWhole, DoorCorridor},
     {"DwarfBlowsUpTheBarricadeHeSees", DwarfBlowsUpTheBarricadeHeSees},
     {"DwarfDoesNotSeeThroughAWall", DwarfDoesNotSeeThroughAWall},
+    {"DwarfSeesABarricadePastADoor", DwarfSeesABarricadePastADoor, DoorCorridor},
     {"DwarfThrownOutOfSightForgetsForGood", DwarfThrownOutOfSightForgetsForGood},
     {"WarriorsShieldTakesOneHit", WarriorsShieldTakesOneHit},
     {"RobotDiesTwiceAndOnlyTwice", RobotDiesTwiceAndOnlyTwice},
