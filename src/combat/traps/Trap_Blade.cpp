@@ -11,7 +11,6 @@ namespace {
 
 // Of what is left of its damage, each swing takes this share away.
 constexpr float BluntingShare = 0.1f;
-constexpr float DamageRegainInterval = 1.0f;
 constexpr float DamageRegainStep = 0.05f;
 
 } // namespace
@@ -26,7 +25,7 @@ void Trap_Blade::Update() {
     if (IsStun() || _damagePenalty <= 0.0f)
         return;
     _damageRegainTimer += Time::Delta();
-    if (_damageRegainTimer >= DamageRegainInterval) {
+    if (_damageRegainTimer >= _damageRegainInterval) {
         _damageRegainTimer = 0.0f;
         _damagePenalty = std::max(0.0f, _damagePenalty - DamageRegainStep);
     }

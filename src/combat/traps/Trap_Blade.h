@@ -22,6 +22,8 @@ public:
 private:
     float _damagePenalty = 0.0f;
     float _damageRegainTimer = 0.0f;
+    // A resting blade sharpens again by one step each interval.
+    static constexpr float _damageRegainInterval = 1.0f;
 };
 
 } // namespace kestrune

@@ -34,7 +34,6 @@ constexpr float WastedLuckPenalty = 100.0f;
 
 constexpr int BigCoinGold = 200;
 constexpr int SmallCoinGold = 50;
-constexpr int ExperienceBonus = 500;
 constexpr int ExplosionSortingOrder = 18;
 
 constexpr int MaxLightningTargets = 20;
@@ -193,10 +192,10 @@ void Trap_Slot::ResolveResult() {
 void Trap_Slot::PayExperience() {
     GameManager* const manager = GameManager::Instance.Get();
     const Vector2 textPosition = Owner().WorldPosition();
-    if (manager && manager->IncreaseExpUsingSlotMachine(ExperienceBonus)) {
+    if (manager && manager->IncreaseExpUsingSlotMachine(_expBonus)) {
         PlayAnimation("Result Good");
         GameConstants::PlaySFX("shaker");
-        EffectManager::SpawnTextEffect(textPosition, Format("@{0}", ExperienceBonus), Color::White);
+        EffectManager::SpawnTextEffect(textPosition, Format("@{0}", _expBonus), Color::White);
         return;
     }
     // The waves are all out: nothing to learn from any more, and the machine grows greedy.

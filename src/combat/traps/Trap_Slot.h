@@ -46,6 +46,8 @@ private:
     float _loopMax = 30.0f;
     float _resultWaitTime = 3.0f;
     float _explosionOdd = 5.0f;
+    // Paid by the experience result.
+    static constexpr int _expBonus = 500;
     float _loopCount = 0.0f;
 };
 
