@@ -370,6 +370,26 @@ TEST_F(CrowdTraps, AStunSinksTheSpinningPillarWhichNeverFiresWhileItIsOut) {
     EXPECT_FALSE(spin.Owner().Find("Pillar")->IsActiveSelf());
 }
 
+TEST_F(CrowdTraps, TheSpinningPillarPassesUnderUnitsHighInTheAir) {
+    auto& spin = Build<Trap_Spin>(TrapType::Spin, FloorRow, TrapCol);
+    Unit& trigger = Spawn(UnitType::Peasant, FloorRow, TrapCol, {0.05f, 0.0f});
+    ASSERT_TRUE(StepUntil([&] { return spin.SpinSpeed() > 700.0f; }, 2.0f));
+    trigger.Owner().Destroy();
+
+    // Two brutes on the pillar above its cutting speed, one held above the blades and one on the floor.
+    Unit& high = Spawn(UnitType::Brute, FloorRow, TrapCol, {0.0f, 0.05f});
+    Unit& low = Spawn(UnitType::Brute, FloorRow, TrapCol, {0.0f, -0.05f});
+    const float hp = high.HP();
+    const Vector2 where = high.Owner().WorldPosition();
+    for (int frame = 0; frame < 12; ++frame) {
+        high.SetHeight(0.6f);
+        Step();
+    }
+    EXPECT_FLOAT_EQ(high.HP(), hp);
+    EXPECT_LT(Distance(high.Owner().WorldPosition(), where), 0.01f);
+    EXPECT_LT(low.HP(), hp);
+}
+
 TEST_F(CrowdTraps, TheFrozenKeepALongerStunAndTheFansOwnReloadRunsBesideItsCycle) {
     auto& wind = Build<Trap_Wind>(TrapType::Wind, WallRow, TrapCol, 4);
     // The walls beside the fan narrow its gust to its own column.
