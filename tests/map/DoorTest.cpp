@@ -3,6 +3,7 @@
 #include "core/profile/UserProfile.h"
 #include "core/services/AchievementManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/sound/Sound.h"
 #include "map/objects/DestructibleBody.h"
@@ -38,6 +39,17 @@ protected:
                 bodies.push_back(body);
         }
         return bodies;
+    }
+
+    static std::vector<Sprite*> RemainsAt(Vector2 position) {
+        std::vector<Sprite*> found;
+        for (Sprite* const sprite : World::FindAll<Sprite>()) {
+            const Picture* const picture = sprite->GetPicture();
+            if (picture && picture->name.ends_with("_remains") &&
+                Distance(sprite->Owner().WorldPosition(), position) < 1e-5f)
+                found.push_back(sprite);
+        }
+        return found;
     }
 
     static int DoorHitSounds() {
@@ -97,9 +109,15 @@ TEST_F(Doors, EveryBodyTakesFromTheSameHitPointsUntilTheLastHitBreaksTheDoorOnce
         bodies.front()->Damage(1.0f, AttackType::Physical, DamageType::Once, -1);
         EXPECT_EQ(door->HP(), 0.0f);
 
-        // It goes a frame later, so that what follows it lets go first.
+        // It goes a frame later, so that what follows it lets go first, and leaves its posts and splinters
+        // where it stood, which stop nobody.
+        const Vector2 stood = door->Owner().WorldPosition();
         Step(2);
         EXPECT_FALSE(door);
+        const std::vector<Sprite*> remains = RemainsAt(stood);
+        ASSERT_EQ(remains.size(), 1U);
+        EXPECT_FLOAT_EQ(remains[0]->Owner().WorldRotation(), 90.0f);
+        EXPECT_EQ(remains[0]->Owner().Get<Collider>(), nullptr);
     }
 }
 

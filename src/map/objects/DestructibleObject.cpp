@@ -71,6 +71,7 @@ void DestructibleObject::Describe(Fields& fields) {
     fields.Add("_horizontalOffset", _horizontalOffset);
     fields.Add("_wearSprite", _wearSprite);
     fields.Add("_wearPictures", _wearPictures);
+    fields.Add("_remainsPrefab", _remainsPrefab);
     fields.Add("_maxHP", _maxHP);
 }
 
@@ -206,6 +207,12 @@ void DestructibleObject::SpawnDebris() const {
     EffectManager::SpawnDoorFragments(position, BreakFragments);
     EffectManager::SpawnDust(position, BreakDustScale);
     EffectManager::SpawnSmoke(position, BreakSmoke());
+    // They outlast the door, under the units that now walk through.
+    if (_remainsPrefab) {
+        Object& remains = _remainsPrefab->Instantiate();
+        remains.SetWorldPosition(Owner().WorldPosition());
+        remains.SetWorldRotation(Owner().WorldRotation());
+    }
 }
 
 } // namespace kestrune

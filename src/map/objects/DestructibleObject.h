@@ -57,6 +57,8 @@ private:
     // when it is nearly broken.
     Ref<Sprite> _wearSprite;
     std::vector<std::string> _wearPictures;
+    // The posts and splinters that a broken door leaves on the floor.
+    const Template* _remainsPrefab = nullptr;
     Ref<ObjectHPBar> _HPBar;
     int _notificationIndex = -1;
     float _maxHP = 20.0f;
