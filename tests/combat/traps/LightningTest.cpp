@@ -145,6 +145,10 @@ TEST_F(LightningScene, TheCoilChargesForItsWholeReloadAndSeesNoEnemyBehindAWall)
     EXPECT_FALSE(coil.IsLoaded());
     StepFor(2.05f);
     EXPECT_EQ(coil.LoadLevel(), 2);
+    // Stunned, it charges no further.
+    coil.Stun(1.5f);
+    StepFor(1.6f);
+    EXPECT_EQ(coil.LoadLevel(), 2);
     // Raised halfway, its tube keeps the charge it had rather than showing the next tier's full one.
     coil.SetTier(1);
     Step();
