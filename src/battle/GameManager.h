@@ -101,8 +101,10 @@ public:
     bool PlayerHasOpenedLoadoutMenu() const { return _playerHasOpenedLoadoutMenu; }
     // True also hides the display's restore button.
     void SetPlayerHasOpenedLoadoutMenu(bool opened);
-    void SetIsDoorHit(bool isHit) { _isDoorHit = isHit; }
-    void SetIsBoulderUsed(bool isUsed) { _isBoulderUsed = isUsed; }
+    // This battle's flags for the stage-clear achievements: a door took an unprotected hit; the player rolled
+    // a boulder.
+    bool IsDoorHit = false;
+    bool IsBoulderUsed = false;
     float SpawnIntervalMultiplier() const { return _spawnIntervalMultiplier; }
     float GoldMultiplier() const { return _goldMultiplier; }
     float DifficultyFactor() const { return _difficultyFactor; }
@@ -230,8 +232,6 @@ private:
     int _killStreak = 0;
     float _lastKillTime = 0.0f;
     bool _isBarricadeBuilt = false;
-    bool _isDoorHit = false;
-    bool _isBoulderUsed = false;
     int _rushCount = 0;
     float _spawnIntervalMultiplier = 1.0f;
     float _goldMultiplier = 1.0f;

@@ -19,8 +19,8 @@ void Decoration_SacrificalPit::Describe(Fields& fields) {
 }
 
 void Decoration_SacrificalPit::Update() {
-    _glowTimer = std::fmod(_glowTimer + Time::Delta(), GlowTime);
-    const float pulse = std::sin(_glowTimer / GlowTime * std::numbers::pi_v<float>);
+    _glowTimer = std::fmod(_glowTimer + Time::Delta(), _glowTime);
+    const float pulse = std::sin(_glowTimer / _glowTime * std::numbers::pi_v<float>);
     if (Sprite* const glow = _glowSprite.Get())
         glow->SetColor(Color::White.WithAlpha(pulse * (1.0f - LeastAlpha) + LeastAlpha));
 }

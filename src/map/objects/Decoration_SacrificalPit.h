@@ -12,7 +12,7 @@ public:
     void Update() override;
     void SetPosition(Vector2 position) override;
 
-    static constexpr float GlowTime = 2.5f;
+    static constexpr float _glowTime = 2.5f;
 
 private:
     Ref<Sprite> _glowSprite;

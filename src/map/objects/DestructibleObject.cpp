@@ -111,7 +111,7 @@ void DestructibleObject::Damage(float damage, AttackType /*type*/, DamageType /*
                 alerts->ExtendNotification(_notificationIndex, AlertTime);
         }
         if (GameManager* const battle = GameManager::Instance.Get())
-            battle->SetIsDoorHit(true);
+            battle->IsDoorHit = true;
         SetHP(_HP - damage);
     }
     GameConstants::PlaySFXPool("doorhit", position);
