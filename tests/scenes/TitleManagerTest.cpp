@@ -102,6 +102,14 @@ TEST(TitleManager, EveryTrapOfItsTableWorksOnItsTileWithoutABattle) {
     EXPECT_EQ(seen.size(), 15U);
 }
 
+// The address sanitizer holds freed memory back in its quarantine, so that resident memory grows there
+// whatever the game does; the release build measures it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool IsResidentMemoryMeaningful = false;
+#else
+constexpr bool IsResidentMemoryMeaningful = true;
+#endif
+
 // Ten minutes of the battle behind the title in each tileset: traps up, enemies streaming in and dying, and
 // neither the objects nor the memory piling up.
 TEST(TitleManager, PlaysItsBattleInEveryTilesetForTenMinutesWithoutGrowing) {
@@ -146,7 +154,9 @@ TEST(TitleManager, PlaysItsBattleInEveryTilesetForTenMinutesWithoutGrowing) {
         EXPECT_EQ(World::SceneName(), "Title");
         EXPECT_GT(mostUnits, 10U);
         EXPECT_LT(static_cast<double>(mostObjects), MostObjectGrowth * static_cast<double>(settledObjects));
-        EXPECT_LT(mostMemory, settledMemory + MostMemoryGrowth);
+        if (IsResidentMemoryMeaningful) {
+            EXPECT_LT(mostMemory, settledMemory + MostMemoryGrowth);
+        }
         EXPECT_TRUE(Log::TakeErrors().empty());
         // What the demonstration's traps do earns the player nothing.
         EXPECT_TRUE(UserProfile::GameProfile()->AchievementUnlockInfo.empty());

@@ -390,10 +390,11 @@ TEST_F(Circuits, TheMachinesDrawDecidesWhatItPays) {
         machine.DrawResult(c.draw);
         EXPECT_EQ(machine.Result(), c.result);
         machine.ResolveResult();
+        // Read before the frame ends, which takes away a machine that blew up.
+        EXPECT_FLOAT_EQ(machine.ExplosionOdd(), c.odds);
         Step();
         EXPECT_EQ(manager->Gold() - gold, c.gold);
         EXPECT_EQ(manager->EXP() - exp, c.exp);
-        EXPECT_FLOAT_EQ(machine.ExplosionOdd(), c.odds);
         EXPECT_EQ(TrapAt(5, 11) != nullptr, c.remains);
         if (c.remains)
             Remove(5, 11);

@@ -136,6 +136,8 @@ TEST_F(LightningScene, TheCoilChargesForItsWholeReloadAndSeesNoEnemyBehindAWall)
     Trap_Lightning& coil = BuildCoil(0, PillarRow, PillarCol - 1);
     // Right behind the pillar: in range, out of sight.
     Unit& hidden = Brute(PillarRow, PillarCol + 1, {-0.06f, 0.0f});
+    // It walks on meanwhile and may have left the map by the end.
+    const Ref<Unit> stillThere = &hidden;
     Step();
     EXPECT_TRUE(coil.Trap::IsUnitInSight());
     EXPECT_FALSE(coil.IsUnitInSight());
@@ -157,7 +159,7 @@ TEST_F(LightningScene, TheCoilChargesForItsWholeReloadAndSeesNoEnemyBehindAWall)
     EXPECT_EQ(coil.LoadLevel(), 5);
     EXPECT_TRUE(coil.IsLoaded());
     EXPECT_TRUE(Bolts().empty());
-    EXPECT_EQ(hidden.StunTime(), 0.0f);
+    EXPECT_TRUE(!stillThere || stillThere->StunTime() == 0.0f);
 }
 
 TEST_F(LightningScene, TheFinalFormStingsEveryoneInRangeEvenBehindAWallThatItCannotShootThrough) {
