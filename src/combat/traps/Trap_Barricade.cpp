@@ -14,22 +14,19 @@
 #include "engine/text/Format.h"
 #include "map/Field.h"
 #include "map/PrefabManager.h"
+#include "map/objects/ProtectionBlink.h"
 #include "map/paths/PathWisp.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/alerts/NotificationManager.h"
 #include "ui/hud/alerts/ObjectHPBar.h"
 
-#include <cmath>
+#include <utility>
 
 namespace kestrune {
 namespace {
 
 constexpr float HalfTile = GameConstants::TileWidth / 2.0f;
 constexpr float AlertTime = 3.0f;
-constexpr float BlinkStep = 0.1f;
-constexpr Color BlinkLight{0.7f, 0.7f, 0.7f, 1.0f};
-constexpr Color BlinkDark{0.5f, 0.5f, 0.5f, 1.0f};
-constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
 // The repair consumable's protection at high mastery.
 constexpr float RepairProtection = 1.5f;
 
@@ -193,16 +190,8 @@ void Trap_Barricade::Protect(float time) {
 
 Routine Trap_Barricade::Coroutine_Protect(float time) {
     _isProtected = true;
-    const int steps = static_cast<int>(std::floor(time / BlinkStep));
-    for (int i = 0; i < steps; ++i) {
-        if (_sprite)
-            _sprite->SetColor(i % 2 == 0 ? BlinkLight : BlinkDark);
-        co_await Wait(BlinkStep);
-    }
-    if (const float rest = time - BlinkStep * static_cast<float>(steps); rest > 0.0f)
-        co_await Wait(rest);
-    if (_sprite)
-        _sprite->SetColor(White);
+    auto blink = Coroutine_ProtectionBlink(_sprite, time);
+    co_await std::move(blink);
     _isProtected = false;
 }
 

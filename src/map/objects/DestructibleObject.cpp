@@ -8,21 +8,20 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Template.h"
+#include "map/objects/ProtectionBlink.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/alerts/NotificationManager.h"
 #include "ui/hud/alerts/ObjectHPBar.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kestrune {
 namespace {
 
 constexpr float AlertTime = 3.0f;
 constexpr float RepairProtection = 1.5f;
-constexpr float BlinkStep = 0.1f;
-constexpr Color BlinkLight{0.7f, 0.7f, 0.7f, 1.0f};
-constexpr Color BlinkDark{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int BreakFragments = 6;
 constexpr float BreakDustScale = 1.0f;
@@ -175,16 +174,8 @@ Routine DestructibleObject::Coroutine_Dead() {
 
 Routine DestructibleObject::Coroutine_Protect(float time) {
     _isProtected = true;
-    const int steps = static_cast<int>(std::floor(time / BlinkStep));
-    for (int i = 0; i < steps; ++i) {
-        if (_sprite)
-            _sprite->SetColor(i % 2 == 0 ? BlinkLight : BlinkDark);
-        co_await Wait(BlinkStep);
-    }
-    if (const float rest = time - BlinkStep * static_cast<float>(steps); rest > 0.0f)
-        co_await Wait(rest);
-    if (_sprite)
-        _sprite->SetColor(White);
+    auto blink = Coroutine_ProtectionBlink(_sprite, time);
+    co_await std::move(blink);
     _isProtected = false;
 }
 
