@@ -48,10 +48,11 @@ inline constexpr std::array WalkerKinds{UnitType::Peasant, UnitType::Adventurer,
 inline constexpr std::array FloorTraps{TrapType::Spike,    TrapType::Tar,  TrapType::Spring,
                                        TrapType::Grind,    TrapType::Spin, TrapType::Blackhole,
                                        TrapType::Lightning};
-inline constexpr std::array WallTraps{TrapType::Dart,          TrapType::Bolt,
-                                      TrapType::Inferno,       TrapType::Wind,
-                                      TrapType::Spawner_Demon, TrapType::Spawner_Necromancer,
-                                      TrapType::Harvester,     TrapType::Hex};
+inline constexpr std::array WallTraps{
+    TrapType::Dart,      TrapType::Bolt,         TrapType::Inferno,        TrapType::Wind,
+    TrapType::Push,      TrapType::Harpoon,      TrapType::Spawner_Demon,  TrapType::Spawner_Necromancer,
+    TrapType::Harvester, TrapType::Hex,          TrapType::Slot,           TrapType::Blade,
+    TrapType::Circuit,   TrapType::Circuit_Wire, TrapType::Circuit_Button, TrapType::Circuit_Delay};
 // Long enough for the crowd to spread over the maze.
 inline constexpr int WarmUpFrames = 600;
 inline constexpr float FrameTime = 1.0f / 60.0f;
