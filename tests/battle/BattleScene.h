@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/waves/SpawnManager.h"
+#include "combat/traps/Trap.h"
 #include "combat/units/Unit.h"
 #include "core/data/CampaignData.h"
 #include "core/data/DataManager.h"
@@ -92,6 +93,27 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds / TestGame::FrameTime) && !condition(); ++i)
             Step();
         return condition();
+    }
+
+    // A trap on that tile, raised as the trap menu raises it: one tier at a time to 2, then to a final tier.
+    template <class T = Trap>
+    T& BuildTrap(TrapType type, int row, int col, int tier = 0, Direction direction = Direction::Down) {
+        T* const trap = dynamic_cast<T*>(Field::Instance->InstallTrap(row, col, type, direction, false));
+        EXPECT_NE(trap, nullptr);
+        Step();
+        for (int step = 1; step <= std::min(tier, 2); ++step)
+            trap->SetTier(step);
+        if (tier > 2)
+            trap->SetTier(tier);
+        return *trap;
+    }
+
+    // A unit of that kind on that tile and the first route, past its first frame.
+    Unit& SpawnAt(UnitType type, int row, int col, Vector2 offset = {}) {
+        Unit* const unit = Field::Instance->SpawnUnit(type, Field::GetTilePosition(row, col) + offset, 0);
+        EXPECT_NE(unit, nullptr);
+        Step();
+        return *unit;
     }
 
     static std::vector<Unit*> Units() { return World::FindAll<Unit>(); }

@@ -79,29 +79,11 @@ protected:
     }
 
 public:
+    using BattleScene::BuildTrap;
+    using BattleScene::SpawnAt;
     using BattleScene::Step;
     using BattleScene::StepFor;
     using BattleScene::StepUntil;
-
-    template <class T = Trap>
-    T& Build(TrapType type, int row, int col, int tier = 0, Direction direction = Direction::Down) {
-        T* const trap = dynamic_cast<T*>(field->InstallTrap(row, col, type, direction, false));
-        EXPECT_NE(trap, nullptr);
-        Step();
-        // One tier at a time to 2, then to a final tier, as the trap menu does.
-        for (int step = 1; step <= std::min(tier, 2); ++step)
-            trap->SetTier(step);
-        if (tier > 2)
-            trap->SetTier(tier);
-        return *trap;
-    }
-
-    Unit& Spawn(UnitType type, int row, int col, Vector2 offset = {}) {
-        Unit* const unit = field->SpawnUnit(type, Field::GetTilePosition(row, col) + offset, 0);
-        EXPECT_NE(unit, nullptr);
-        Step();
-        return *unit;
-    }
 
     void Clear() {
         for (Unit* const unit : Units())
@@ -147,7 +129,7 @@ struct CrowdCase {
 void GrindsOncePerCooldown(CrowdTraps& test, Trap& trap, float threshold) {
     auto& grind = dynamic_cast<Trap_Grind&>(trap);
     EXPECT_FLOAT_EQ(grind.JamThreshold(), threshold);
-    Unit& brute = test.Spawn(UnitType::Brute, FloorRow, TrapCol);
+    Unit& brute = test.SpawnAt(UnitType::Brute, FloorRow, TrapCol);
     // It starts grinding once its cooldown has run, and deals its first blow one whole cooldown later.
     ASSERT_TRUE(test.StepUntil([&] { return grind.CurrentState() == Trap_Grind::State::Grind; }, 2.0f));
     const float hp = brute.HP();
@@ -163,7 +145,7 @@ void GrindsOncePerCooldown(CrowdTraps& test, Trap& trap, float threshold) {
 
 void PoisonBurstsAtAKill(CrowdTraps& test, Trap& trap) {
     auto& grind = dynamic_cast<Trap_Grind&>(trap);
-    Unit& peasant = test.Spawn(UnitType::Peasant, FloorRow, TrapCol);
+    Unit& peasant = test.SpawnAt(UnitType::Peasant, FloorRow, TrapCol);
     ASSERT_TRUE(test.StepUntil([&] { return peasant.IsDead(); }, 3.0f));
     EXPECT_EQ(grind.IsEmitting(), trap.Tier() == 3);
     test.StepFor(0.3f);
@@ -174,14 +156,14 @@ void ThrowsAndCuts(CrowdTraps& test, Trap& trap) {
     auto& spin = dynamic_cast<Trap_Spin&>(trap);
     const Vector2 centre = CrowdTraps::Centre(FloorRow, TrapCol);
     // The one who springs it stands a little off the centre and is thrown outward by the pop-up.
-    Unit& trigger = test.Spawn(UnitType::Peasant, FloorRow, TrapCol, {0.05f, 0.0f});
+    Unit& trigger = test.SpawnAt(UnitType::Peasant, FloorRow, TrapCol, {0.05f, 0.0f});
     ASSERT_TRUE(test.StepUntil([&] { return spin.IsSpinning(); }, 2.0f));
     EXPECT_GT(CrowdTraps::DistanceTo(trigger, centre), 0.07f);
     trigger.Owner().Destroy();
 
     // Touched early in the spin, a unit is only pushed, except by the razor pillar, which cuts from a lower
     // speed that it reaches sooner.
-    Unit& early = test.Spawn(UnitType::Brute, FloorRow, TrapCol, {-0.06f, 0.0f});
+    Unit& early = test.SpawnAt(UnitType::Brute, FloorRow, TrapCol, {-0.06f, 0.0f});
     const float earlyHP = early.HP();
     test.StepFor(0.1f);
     EXPECT_EQ(early.HP() < earlyHP, trap.Tier() == 3);
@@ -191,7 +173,7 @@ void ThrowsAndCuts(CrowdTraps& test, Trap& trap) {
 
     // Above the cutting speed every touch cuts, and at tier 3 the cut bleeds.
     ASSERT_TRUE(test.StepUntil([&] { return spin.SpinSpeed() > 700.0f; }, 1.0f));
-    Unit& victim = test.Spawn(UnitType::Brute, FloorRow, TrapCol, {0.0f, 0.06f});
+    Unit& victim = test.SpawnAt(UnitType::Brute, FloorRow, TrapCol, {0.0f, 0.06f});
     const float hp = victim.HP();
     // The porcupine sprays its crosses of darts meanwhile.
     size_t darts = 0;
@@ -223,7 +205,7 @@ void ReloadsAsLongAsThePanelSays(CrowdTraps& test, const Trap_Wind& wind) {
 
 void Freezes(CrowdTraps& test, Trap& trap, float slow, float duration) {
     auto& wind = dynamic_cast<Trap_Wind&>(trap);
-    Unit& knight = test.Spawn(UnitType::Knight, FloorRow + 1, TrapCol);
+    Unit& knight = test.SpawnAt(UnitType::Knight, FloorRow + 1, TrapCol);
     ASSERT_TRUE(test.StepUntil(
         [&] { return knight.FindBuff(BuffType::Frost) || knight.FindBuff(BuffType::Ice); }, 2.0f));
     if (trap.Tier() == 4) {
@@ -249,7 +231,7 @@ void Pulls(CrowdTraps& test, Trap& trap, float duration) {
     auto& hole = dynamic_cast<Trap_Blackhole&>(trap);
     EXPECT_FLOAT_EQ(hole.PullDuration(), duration);
     const Vector2 centre = CrowdTraps::Centre(FloorRow, TrapCol);
-    Unit& knight = test.Spawn(UnitType::Knight, FloorRow, TrapCol, {0.2f, 0.0f});
+    Unit& knight = test.SpawnAt(UnitType::Knight, FloorRow, TrapCol, {0.2f, 0.0f});
     const float start = CrowdTraps::DistanceTo(knight, centre);
     ASSERT_TRUE(test.StepUntil([&] { return hole.IsUsingSkill(); }, 2.0f));
     test.StepFor(0.8f);
@@ -294,7 +276,7 @@ TEST_F(CrowdTraps, EachKindAndTierDoesItsJobToRealUnits) {
     for (const CrowdCase& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " tier " << c.tier);
         const bool onWall = c.type == TrapType::Wind;
-        Trap& trap = Build(c.type, onWall ? WallRow : FloorRow, TrapCol, c.tier);
+        Trap& trap = BuildTrap(c.type, onWall ? WallRow : FloorRow, TrapCol, c.tier);
         EXPECT_EQ(trap.Tier(), c.tier);
         c.check(*this, trap);
         Clear();
@@ -308,12 +290,12 @@ TEST_F(CrowdTraps, AFullGaugeJamsTheGrinderMidPassForItsWholeDowntime) {
     };
     for (const Case& c : {Case{0, 9}, Case{4, 11}}) {
         SCOPED_TRACE(c.tier);
-        auto& grind = Build<Trap_Grind>(TrapType::Grind, FloorRow, TrapCol, c.tier);
+        auto& grind = BuildTrap<Trap_Grind>(TrapType::Grind, FloorRow, TrapCol, c.tier);
         std::vector<Unit*> crowd;
         for (int i = 0; i < c.units; ++i) {
             const Vector2 offset{static_cast<float>(i % 3 - 1) * 0.04f,
                                  static_cast<float>(i / 3 % 3 - 1) * 0.04f};
-            crowd.push_back(&Spawn(UnitType::Brute, FloorRow, TrapCol, offset));
+            crowd.push_back(&SpawnAt(UnitType::Brute, FloorRow, TrapCol, offset));
         }
         const float hp = crowd.front()->HP();
         ASSERT_TRUE(StepUntil([&] { return grind.CurrentState() == Trap_Grind::State::Jammed; }, 3.0f));
@@ -334,14 +316,14 @@ TEST_F(CrowdTraps, AFullGaugeJamsTheGrinderMidPassForItsWholeDowntime) {
 }
 
 TEST_F(CrowdTraps, AnIdleGrinderSpinsUpToItsTopSpeedAndABoostDoesNotHurryIt) {
-    auto& grind = Build<Trap_Grind>(TrapType::Grind, FloorRow, TrapCol);
-    auto& heavy = Build<Trap_Grind>(TrapType::Grind, FloorRow, TrapCol + 3, 4);
+    auto& grind = BuildTrap<Trap_Grind>(TrapType::Grind, FloorRow, TrapCol);
+    auto& heavy = BuildTrap<Trap_Grind>(TrapType::Grind, FloorRow, TrapCol + 3, 4);
     StepFor(3.0f);
     EXPECT_FLOAT_EQ(grind.SpinSpeed(), 500.0f);
     EXPECT_FLOAT_EQ(heavy.SpinSpeed(), 80.0f);
 
     grind.SetCooldownMultiplier(0.25f, 10.0f);
-    Unit& brute = Spawn(UnitType::Brute, FloorRow, TrapCol);
+    Unit& brute = SpawnAt(UnitType::Brute, FloorRow, TrapCol);
     ASSERT_TRUE(StepUntil([&] { return grind.CurrentState() == Trap_Grind::State::Grind; }, 2.0f));
     const float hp = brute.HP();
     StepFor(grind.Cooldown() * 0.5f);
@@ -351,10 +333,10 @@ TEST_F(CrowdTraps, AnIdleGrinderSpinsUpToItsTopSpeedAndABoostDoesNotHurryIt) {
 }
 
 TEST_F(CrowdTraps, AStunSinksTheSpinningPillarWhichNeverFiresWhileItIsOut) {
-    auto& spin = Build<Trap_Spin>(TrapType::Spin, FloorRow, TrapCol);
+    auto& spin = BuildTrap<Trap_Spin>(TrapType::Spin, FloorRow, TrapCol);
     // Reloaded almost at once, it still waits for its pillar.
     spin.SetCooldownMultiplier(0.01f, 30.0f);
-    Spawn(UnitType::Brute, FloorRow, TrapCol, {0.05f, 0.0f});
+    SpawnAt(UnitType::Brute, FloorRow, TrapCol, {0.05f, 0.0f});
     ASSERT_TRUE(StepUntil([&] { return spin.IsSpinning(); }, 2.0f));
     StepFor(0.5f);
     EXPECT_TRUE(spin.IsLoaded());
@@ -371,14 +353,14 @@ TEST_F(CrowdTraps, AStunSinksTheSpinningPillarWhichNeverFiresWhileItIsOut) {
 }
 
 TEST_F(CrowdTraps, TheSpinningPillarPassesUnderUnitsHighInTheAir) {
-    auto& spin = Build<Trap_Spin>(TrapType::Spin, FloorRow, TrapCol);
-    Unit& trigger = Spawn(UnitType::Peasant, FloorRow, TrapCol, {0.05f, 0.0f});
+    auto& spin = BuildTrap<Trap_Spin>(TrapType::Spin, FloorRow, TrapCol);
+    Unit& trigger = SpawnAt(UnitType::Peasant, FloorRow, TrapCol, {0.05f, 0.0f});
     ASSERT_TRUE(StepUntil([&] { return spin.SpinSpeed() > 700.0f; }, 2.0f));
     trigger.Owner().Destroy();
 
     // Two brutes on the pillar above its cutting speed, one held above the blades and one on the floor.
-    Unit& high = Spawn(UnitType::Brute, FloorRow, TrapCol, {0.0f, 0.05f});
-    Unit& low = Spawn(UnitType::Brute, FloorRow, TrapCol, {0.0f, -0.05f});
+    Unit& high = SpawnAt(UnitType::Brute, FloorRow, TrapCol, {0.0f, 0.05f});
+    Unit& low = SpawnAt(UnitType::Brute, FloorRow, TrapCol, {0.0f, -0.05f});
     const float hp = high.HP();
     const Vector2 where = high.Owner().WorldPosition();
     for (int frame = 0; frame < 12; ++frame) {
@@ -391,10 +373,10 @@ TEST_F(CrowdTraps, TheSpinningPillarPassesUnderUnitsHighInTheAir) {
 }
 
 TEST_F(CrowdTraps, TheFrozenKeepALongerStunAndTheFansOwnReloadRunsBesideItsCycle) {
-    auto& wind = Build<Trap_Wind>(TrapType::Wind, WallRow, TrapCol, 4);
+    auto& wind = BuildTrap<Trap_Wind>(TrapType::Wind, WallRow, TrapCol, 4);
     // The walls beside the fan narrow its gust to its own column.
-    Unit& stunned = Spawn(UnitType::Knight, FloorRow + 1, TrapCol);
-    Unit& walker = Spawn(UnitType::Knight, FloorRow, TrapCol);
+    Unit& stunned = SpawnAt(UnitType::Knight, FloorRow + 1, TrapCol);
+    Unit& walker = SpawnAt(UnitType::Knight, FloorRow, TrapCol);
     stunned.SetStunTime(6.0f);
     ASSERT_TRUE(StepUntil([&] { return walker.FindBuff(BuffType::Ice) != nullptr; }, 2.0f));
     EXPECT_NEAR(walker.StunTime(), 2.5f, 0.05f);
@@ -409,7 +391,7 @@ TEST_F(CrowdTraps, TheFrozenKeepALongerStunAndTheFansOwnReloadRunsBesideItsCycle
 
     // A boost in the middle of the reload clip readies the fan at once and restarts the panel's reload.
     Clear();
-    auto& fan = Build<Trap_Wind>(TrapType::Wind, WallRow, TrapCol);
+    auto& fan = BuildTrap<Trap_Wind>(TrapType::Wind, WallRow, TrapCol);
     ASSERT_TRUE(StepUntil([&] { return fan.GetAnimator()->IsPlaying("Load"); }, 1.0f));
     fan.SetCooldownMultiplier(0.5f, 10.0f);
     EXPECT_TRUE(fan.IsLoaded());
@@ -419,7 +401,7 @@ TEST_F(CrowdTraps, TheFrozenKeepALongerStunAndTheFansOwnReloadRunsBesideItsCycle
 
 TEST_F(CrowdTraps, AStunnedBlackHoleDropsItsPullAndNeverSlamsAndANewUnitWaitsForItsBody) {
     // A unit made in this very frame has no body yet: the pull passes it over until it has one.
-    auto& hole = Build<Trap_Blackhole>(TrapType::Blackhole, FloorRow, TrapCol);
+    auto& hole = BuildTrap<Trap_Blackhole>(TrapType::Blackhole, FloorRow, TrapCol);
     const Vector2 centre = Centre(FloorRow, TrapCol);
     Unit* const fresh = field->SpawnUnit(UnitType::Knight, centre + Vector2{-0.2f, 0.0f}, 0);
     ASSERT_NE(fresh, nullptr);
@@ -431,8 +413,8 @@ TEST_F(CrowdTraps, AStunnedBlackHoleDropsItsPullAndNeverSlamsAndANewUnitWaitsFor
     EXPECT_LT(DistanceTo(*fresh, centre), start - 0.03f);
     Clear();
 
-    auto& slammer = Build<Trap_Blackhole>(TrapType::Blackhole, FloorRow, TrapCol, 3);
-    Unit& knight = Spawn(UnitType::Knight, FloorRow, TrapCol, {0.25f, 0.0f});
+    auto& slammer = BuildTrap<Trap_Blackhole>(TrapType::Blackhole, FloorRow, TrapCol, 3);
+    Unit& knight = SpawnAt(UnitType::Knight, FloorRow, TrapCol, {0.25f, 0.0f});
     ASSERT_TRUE(StepUntil([&] { return slammer.IsUsingSkill(); }, 2.0f));
     StepFor(0.5f);
     // Stunned for longer than the pull would have lasted, so that it does not fire again meanwhile.
@@ -459,8 +441,8 @@ TEST_F(CrowdTraps, AGrinderShowsItsTiersBladesWhetherRaisedStepByStepOrSetAtOnce
                           Case{3, "grinder_blade_wooden_2", "grinder_blade_wooden_3", "grinder_top_a"},
                           Case{4, "grinder_blade_1", "grinder_blade_dark_1", "grinder_top_b"}}) {
         SCOPED_TRACE(c.tier);
-        Trap& raised = Build(TrapType::Grind, FloorRow, TrapCol, c.tier);
-        Trap& set = Build(TrapType::Grind, FloorRow, TrapCol + 2);
+        Trap& raised = BuildTrap(TrapType::Grind, FloorRow, TrapCol, c.tier);
+        Trap& set = BuildTrap(TrapType::Grind, FloorRow, TrapCol + 2);
         set.SetTier(c.tier);
         for (const Trap* const trap : {&raised, &set}) {
             EXPECT_EQ(pictureOf(*trap, "BladeTop"), c.top);
@@ -476,14 +458,14 @@ TEST_F(OpenCrowdTraps, KillsStartOnePoisonBurstAtATime) {
     constexpr int CloudsInABurst = 75;
     // A unit torn apart is gone at once; a reference tells that apart from one still standing.
     const auto fallen = [](const Ref<Unit>& unit) { return !unit || unit->IsDead(); };
-    auto& grind = Build<Trap_Grind>(TrapType::Grind, HallRow, TrapCol, 3);
-    const Ref<Unit> first = &Spawn(UnitType::Peasant, HallRow, TrapCol, {-0.03f, 0.0f});
-    const Ref<Unit> second = &Spawn(UnitType::Peasant, HallRow, TrapCol, {0.03f, 0.0f});
+    auto& grind = BuildTrap<Trap_Grind>(TrapType::Grind, HallRow, TrapCol, 3);
+    const Ref<Unit> first = &SpawnAt(UnitType::Peasant, HallRow, TrapCol, {-0.03f, 0.0f});
+    const Ref<Unit> second = &SpawnAt(UnitType::Peasant, HallRow, TrapCol, {0.03f, 0.0f});
     ASSERT_TRUE(StepUntil([&] { return fallen(first); }, 3.0f));
     // Both fall to the same pass, and a third to the next one while the burst still runs: one burst in all.
     EXPECT_TRUE(fallen(second));
     EXPECT_TRUE(grind.IsEmitting());
-    const Ref<Unit> third = &Spawn(UnitType::Peasant, HallRow, TrapCol);
+    const Ref<Unit> third = &SpawnAt(UnitType::Peasant, HallRow, TrapCol);
     StepFor(0.75f);
     EXPECT_TRUE(fallen(third));
     EXPECT_EQ(LivePoisonClouds(), CloudsInABurst);
@@ -491,7 +473,7 @@ TEST_F(OpenCrowdTraps, KillsStartOnePoisonBurstAtATime) {
     EXPECT_FALSE(grind.IsEmitting());
 
     // Once it is over, the next kill starts another.
-    Spawn(UnitType::Peasant, HallRow, TrapCol);
+    SpawnAt(UnitType::Peasant, HallRow, TrapCol);
     ASSERT_TRUE(StepUntil([&] { return grind.IsEmitting(); }, 1.5f));
 }
 

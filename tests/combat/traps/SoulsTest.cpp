@@ -56,28 +56,10 @@ protected:
 
 public:
     // The cases of the consumables' table call these.
+    using BattleScene::BuildTrap;
     using BattleScene::manager;
+    using BattleScene::SpawnAt;
     using BattleScene::StepFor;
-
-    template <class T = Trap>
-    T& Build(TrapType type, int row, int col, int tier = 0) {
-        T* const trap = dynamic_cast<T*>(field->InstallTrap(row, col, type, Direction::Down, false));
-        EXPECT_NE(trap, nullptr);
-        Step();
-        // One tier at a time to 2, then to a final tier, as the trap menu does.
-        for (int step = 1; step <= std::min(tier, 2); ++step)
-            trap->SetTier(step);
-        if (tier > 2)
-            trap->SetTier(tier);
-        return *trap;
-    }
-
-    Unit& Spawn(UnitType type, int row, int col, Vector2 offset = {}) {
-        Unit* const unit = field->SpawnUnit(type, Field::GetTilePosition(row, col) + offset, 0);
-        EXPECT_NE(unit, nullptr);
-        Step();
-        return *unit;
-    }
 
     // Places the consumable as the tap-hold does, and plays until it has fired and gone.
     void Place(ConsumableTrapType type, int row, int col) {
@@ -121,8 +103,8 @@ TEST_F(Souls, TheHarvesterPaysItsTiersBonusForEveryMarkedEnemyThatDies) {
     constexpr int GoldPerSoul[] = {5, 8, 10, 12, 10};
     for (int tier = 0; tier <= 4; ++tier) {
         SCOPED_TRACE(tier);
-        auto& harvester = Build<Trap_Harvester>(TrapType::Harvester, WallRow, HarvesterCol, tier);
-        Unit& enemy = Spawn(UnitType::Brute, 2, HarvesterCol);
+        auto& harvester = BuildTrap<Trap_Harvester>(TrapType::Harvester, WallRow, HarvesterCol, tier);
+        Unit& enemy = SpawnAt(UnitType::Brute, 2, HarvesterCol);
         StepFor(0.6f);
         ASSERT_NE(enemy.FindBuff(BuffType::SoulHarvest), nullptr);
         // Any death pays, not only the harvester's own kills, which it has none of.
@@ -138,9 +120,9 @@ TEST_F(Souls, TheHarvesterPaysItsTiersBonusForEveryMarkedEnemyThatDies) {
 }
 
 TEST_F(Souls, AHarvesterPaysNothingForAnExpiredMarkOrAfterItIsSoldAndIsNotBoosted) {
-    auto& harvester = Build<Trap_Harvester>(TrapType::Harvester, WallRow, HarvesterCol);
+    auto& harvester = BuildTrap<Trap_Harvester>(TrapType::Harvester, WallRow, HarvesterCol);
     // Marked, then carried out of reach until the mark has run out.
-    Unit& wanderer = Spawn(UnitType::Brute, 2, HarvesterCol);
+    Unit& wanderer = SpawnAt(UnitType::Brute, 2, HarvesterCol);
     StepFor(0.3f);
     wanderer.SetPosition(Field::GetTilePosition(2, 11));
     StepFor(1.3f);
@@ -150,7 +132,7 @@ TEST_F(Souls, AHarvesterPaysNothingForAnExpiredMarkOrAfterItIsSoldAndIsNotBooste
     EXPECT_EQ(harvester.TotalEarnedGold(), 0);
 
     // A soul on its way when the harvester is sold finds nothing to pay it.
-    Unit& marked = Spawn(UnitType::Brute, 2, HarvesterCol);
+    Unit& marked = SpawnAt(UnitType::Brute, 2, HarvesterCol);
     StepFor(0.3f);
     marked.Dead(UnitDeathReason::Damage);
     Step();
@@ -159,7 +141,7 @@ TEST_F(Souls, AHarvesterPaysNothingForAnExpiredMarkOrAfterItIsSoldAndIsNotBooste
     StepFor(1.5f);
     EXPECT_EQ(manager->Gold(), gold);
 
-    Build(TrapType::Harvester, WallRow, HarvesterCol);
+    BuildTrap(TrapType::Harvester, WallRow, HarvesterCol);
     EXPECT_FALSE(ConsumableTrap::ProcessInstantEffect(ConsumableTrapType::Boost,
                                                       field->GetTile(WallRow, HarvesterCol), true));
     EXPECT_EQ(LastMessage(), TextManager::GetLocalizedText("@UI_BoostCantUse"));
@@ -168,8 +150,8 @@ TEST_F(Souls, AHarvesterPaysNothingForAnExpiredMarkOrAfterItIsSoldAndIsNotBooste
 TEST_F(Souls, OnlyTheDeepHarvesterMarksEnemiesFallingIntoTheLava) {
     for (const int tier : {0, 3, 4}) {
         SCOPED_TRACE(tier);
-        auto& harvester = Build<Trap_Harvester>(TrapType::Harvester, WallRow, HarvesterCol, tier);
-        Unit& faller = Spawn(UnitType::Brute, 2, HarvesterCol);
+        auto& harvester = BuildTrap<Trap_Harvester>(TrapType::Harvester, WallRow, HarvesterCol, tier);
+        Unit& faller = SpawnAt(UnitType::Brute, 2, HarvesterCol);
         // Thrown into the lava, as a push trap throws it.
         faller.Knockback({0.0f, 1.0f}, 300.0f, 3.0f);
         ASSERT_TRUE(StepUntil([&] { return faller.IsFalling(); }, 1.0f));
@@ -194,8 +176,8 @@ TEST_F(Souls, TheHexTurnsAWeakEnemyIntoItsTiersCreature) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.tier);
-        auto& hex = Build<Trap_Hex>(TrapType::Hex, WallRow, HexCol, test.tier);
-        Unit& victim = Spawn(UnitType::Peasant, 2, HexCol);
+        auto& hex = BuildTrap<Trap_Hex>(TrapType::Hex, WallRow, HexCol, test.tier);
+        Unit& victim = SpawnAt(UnitType::Peasant, 2, HexCol);
         const Ref<Unit> victimRef(&victim);
         ASSERT_TRUE(StepUntil([&] { return !victimRef || victimRef->IsDead(); }, 2.0f));
         Step();
@@ -222,8 +204,8 @@ protected:
 };
 
 TEST_F(SoulsWithPlainCritters, AnExplodingHexWhoseCreatureIsNoCritterLeavesItAsItIs) {
-    Build(TrapType::Hex, WallRow, HexCol, 2);
-    const Ref<Unit> victim(&Spawn(UnitType::Peasant, 2, HexCol));
+    BuildTrap(TrapType::Hex, WallRow, HexCol, 2);
+    const Ref<Unit> victim(&SpawnAt(UnitType::Peasant, 2, HexCol));
     ASSERT_TRUE(StepUntil([&] { return !victim || victim->IsDead(); }, 2.0f));
     Step();
     ASSERT_EQ(UnitsOf(UnitType::Critter).size(), 1U);
@@ -231,9 +213,9 @@ TEST_F(SoulsWithPlainCritters, AnExplodingHexWhoseCreatureIsNoCritterLeavesItAsI
 }
 
 TEST_F(Souls, TheHexStrikesOneEnemyAnAttackAndTakesAHundredFromAStrongOne) {
-    auto& hex = Build<Trap_Hex>(TrapType::Hex, WallRow, HexCol);
-    Unit& exact = Spawn(UnitType::Brute, 2, HexCol);
-    Unit& strong = Spawn(UnitType::Knight, 1, HexCol);
+    auto& hex = BuildTrap<Trap_Hex>(TrapType::Hex, WallRow, HexCol);
+    Unit& exact = SpawnAt(UnitType::Brute, 2, HexCol);
+    Unit& strong = SpawnAt(UnitType::Knight, 1, HexCol);
     const Ref<Unit> exactRef(&exact);
     const Ref<Unit> strongRef(&strong);
     ASSERT_TRUE(StepUntil([&] { return hex.IsUsingSkill(); }, 1.0f));
@@ -251,10 +233,10 @@ TEST_F(Souls, TheHexStrikesOneEnemyAnAttackAndTakesAHundredFromAStrongOne) {
 }
 
 TEST_F(Souls, TheHexLeavesTheBossesAndTheCrittersAlone) {
-    auto& hex = Build<Trap_Hex>(TrapType::Hex, WallRow, HexCol);
+    auto& hex = BuildTrap<Trap_Hex>(TrapType::Hex, WallRow, HexCol);
     for (const UnitType type : {UnitType::Critter, UnitType::Boss_Robot, UnitType::Boss_Knight}) {
         SCOPED_TRACE(EnumName(type));
-        Unit& immune = Spawn(type, 2, HexCol);
+        Unit& immune = SpawnAt(type, 2, HexCol);
         Step();
         EXPECT_TRUE(hex.IsLoaded());
         EXPECT_FALSE(hex.IsUnitInSight());
@@ -280,8 +262,8 @@ TEST_F(Souls, EachConsumableDoesItsJobAndItsBonusAtMasteryTen) {
     const Case cases[] = {
         {"snare bites the nearest", ConsumableTrapType::Snare, 1,
          [](Souls& s) {
-             Unit& near = s.Spawn(UnitType::Brute, Row, Col);
-             Unit& far = s.Spawn(UnitType::Brute, Row, Col, {0.08f, 0.0f});
+             Unit& near = s.SpawnAt(UnitType::Brute, Row, Col);
+             Unit& far = s.SpawnAt(UnitType::Brute, Row, Col, {0.08f, 0.0f});
              s.Place(ConsumableTrapType::Snare, Row, Col);
              EXPECT_FLOAT_EQ(near.HP(), 70.0f);
              EXPECT_FLOAT_EQ(far.HP(), 100.0f);
@@ -289,7 +271,7 @@ TEST_F(Souls, EachConsumableDoesItsJobAndItsBonusAtMasteryTen) {
          }},
         {"snare bites twice as hard and lames", ConsumableTrapType::Snare, 10,
          [](Souls& s) {
-             Unit& near = s.Spawn(UnitType::Brute, Row, Col);
+             Unit& near = s.SpawnAt(UnitType::Brute, Row, Col);
              s.Place(ConsumableTrapType::Snare, Row, Col);
              // Mastery adds 6% of damage a level above the first, and the bonus doubles it.
              EXPECT_NEAR(near.HP(), 100.0f - 2.0f * 30.0f * (1.0f + 9.0f * 0.06f), 1e-3f);
@@ -298,8 +280,8 @@ TEST_F(Souls, EachConsumableDoesItsJobAndItsBonusAtMasteryTen) {
          }},
         {"bomb throws and hurts all around, also one at its very centre", ConsumableTrapType::Bomb, 1,
          [](Souls& s) {
-             Unit& centre = s.Spawn(UnitType::Brute, Row, Col);
-             Unit& side = s.Spawn(UnitType::Brute, Row, Col, {0.1f, 0.0f});
+             Unit& centre = s.SpawnAt(UnitType::Brute, Row, Col);
+             Unit& side = s.SpawnAt(UnitType::Brute, Row, Col, {0.1f, 0.0f});
              s.Place(ConsumableTrapType::Bomb, Row, Col);
              EXPECT_FLOAT_EQ(centre.HP(), 80.0f);
              EXPECT_FLOAT_EQ(side.HP(), 80.0f);
@@ -308,15 +290,15 @@ TEST_F(Souls, EachConsumableDoesItsJobAndItsBonusAtMasteryTen) {
          }},
         {"bomb sets its victims alight", ConsumableTrapType::Bomb, 10,
          [](Souls& s) {
-             Unit& victim = s.Spawn(UnitType::Brute, Row, Col);
+             Unit& victim = s.SpawnAt(UnitType::Brute, Row, Col);
              s.Place(ConsumableTrapType::Bomb, Row, Col);
              ASSERT_NE(victim.FindBuff(BuffType::Flame), nullptr);
              EXPECT_FLOAT_EQ(victim.FindBuff(BuffType::Flame)->LifeTime(), 4.0f);
          }},
         {"fear frightens enemies, not the player's own", ConsumableTrapType::Fear, 1,
          [](Souls& s) {
-             Unit& enemy = s.Spawn(UnitType::Brute, Row, Col);
-             Unit& own = s.Spawn(UnitType::Demon, Row, Col + 1);
+             Unit& enemy = s.SpawnAt(UnitType::Brute, Row, Col);
+             Unit& own = s.SpawnAt(UnitType::Demon, Row, Col + 1);
              s.Place(ConsumableTrapType::Fear, Row, Col);
              ASSERT_NE(enemy.FindBuff(BuffType::Fear), nullptr);
              EXPECT_TRUE(enemy.IsFear());
@@ -325,15 +307,15 @@ TEST_F(Souls, EachConsumableDoesItsJobAndItsBonusAtMasteryTen) {
          }},
         {"fear lasts twice as long", ConsumableTrapType::Fear, 10,
          [](Souls& s) {
-             Unit& enemy = s.Spawn(UnitType::Brute, Row, Col);
+             Unit& enemy = s.SpawnAt(UnitType::Brute, Row, Col);
              s.Place(ConsumableTrapType::Fear, Row, Col);
              ASSERT_NE(enemy.FindBuff(BuffType::Fear), nullptr);
              EXPECT_FLOAT_EQ(enemy.FindBuff(BuffType::Fear)->LifeTime(), 5.0f);
          }},
         {"midas gilds the nearest enemy and holds it", ConsumableTrapType::Midas, 1,
          [](Souls& s) {
-             Unit& near = s.Spawn(UnitType::Brute, Row, Col);
-             Unit& far = s.Spawn(UnitType::Brute, Row, Col + 1);
+             Unit& near = s.SpawnAt(UnitType::Brute, Row, Col);
+             Unit& far = s.SpawnAt(UnitType::Brute, Row, Col + 1);
              s.Place(ConsumableTrapType::Midas, Row, Col);
              ASSERT_NE(near.FindBuff(BuffType::Midas), nullptr);
              EXPECT_GT(near.StunTime(), 4.5f);
@@ -341,15 +323,15 @@ TEST_F(Souls, EachConsumableDoesItsJobAndItsBonusAtMasteryTen) {
          }},
         {"midas spends itself on the player's own for nothing", ConsumableTrapType::Midas, 10,
          [](Souls& s) {
-             Unit& own = s.Spawn(UnitType::Demon, Row, Col);
-             Unit& enemy = s.Spawn(UnitType::Brute, Row, Col + 1);
+             Unit& own = s.SpawnAt(UnitType::Demon, Row, Col);
+             Unit& enemy = s.SpawnAt(UnitType::Brute, Row, Col + 1);
              s.Place(ConsumableTrapType::Midas, Row, Col);
              EXPECT_EQ(own.FindBuff(BuffType::Midas), nullptr);
              EXPECT_EQ(enemy.FindBuff(BuffType::Midas), nullptr);
          }},
         {"firebat hatches an ally", ConsumableTrapType::Firebat, 1,
          [](Souls& s) {
-             s.Spawn(UnitType::Brute, Row, Col);
+             s.SpawnAt(UnitType::Brute, Row, Col);
              s.Place(ConsumableTrapType::Firebat, Row, Col);
              const std::vector<Unit*> bats = UnitsOf(UnitType::Firebat);
              ASSERT_EQ(bats.size(), 1U);
@@ -357,7 +339,7 @@ TEST_F(Souls, EachConsumableDoesItsJobAndItsBonusAtMasteryTen) {
          }},
         {"firebat hatches in a ring of flame", ConsumableTrapType::Firebat, 10,
          [](Souls& s) {
-             Unit& enemy = s.Spawn(UnitType::Brute, Row, Col);
+             Unit& enemy = s.SpawnAt(UnitType::Brute, Row, Col);
              s.Place(ConsumableTrapType::Firebat, Row, Col);
              EXPECT_EQ(UnitsOf(UnitType::Firebat).size(), 1U);
              s.StepFor(0.5f);
@@ -365,9 +347,9 @@ TEST_F(Souls, EachConsumableDoesItsJobAndItsBonusAtMasteryTen) {
          }},
         {"frost freezes all near it solid", ConsumableTrapType::Frost, 1,
          [](Souls& s) {
-             Unit& enemy = s.Spawn(UnitType::Brute, Row, Col);
-             Unit& own = s.Spawn(UnitType::Demon, Row, Col, {0.1f, 0.0f});
-             Unit& away = s.Spawn(UnitType::Brute, Row, Col + 2);
+             Unit& enemy = s.SpawnAt(UnitType::Brute, Row, Col);
+             Unit& own = s.SpawnAt(UnitType::Demon, Row, Col, {0.1f, 0.0f});
+             Unit& away = s.SpawnAt(UnitType::Brute, Row, Col + 2);
              s.Place(ConsumableTrapType::Frost, Row, Col);
              for (const Unit* const unit : {&enemy, &own}) {
                  ASSERT_NE(unit->FindBuff(BuffType::Ice), nullptr);
@@ -379,14 +361,14 @@ TEST_F(Souls, EachConsumableDoesItsJobAndItsBonusAtMasteryTen) {
          }},
         {"frost lasts twice as long", ConsumableTrapType::Frost, 10,
          [](Souls& s) {
-             Unit& enemy = s.Spawn(UnitType::Brute, Row, Col);
+             Unit& enemy = s.SpawnAt(UnitType::Brute, Row, Col);
              s.Place(ConsumableTrapType::Frost, Row, Col);
              ASSERT_NE(enemy.FindBuff(BuffType::Ice), nullptr);
              EXPECT_FLOAT_EQ(enemy.FindBuff(BuffType::Ice)->LifeTime(), 7.0f);
          }},
         {"boost halves a trap's reload", ConsumableTrapType::Boost, 1,
          [](Souls& s) {
-             Trap& hex = s.Build(TrapType::Hex, WallRow, HexCol);
+             Trap& hex = s.BuildTrap(TrapType::Hex, WallRow, HexCol);
              ASSERT_TRUE(s.manager->UseConsumableSkill(WallRow, HexCol, ConsumableTrapType::Boost));
              EXPECT_FLOAT_EQ(hex.CooldownMultiplier(), 0.5f);
              s.StepFor(10.0f);
@@ -394,13 +376,13 @@ TEST_F(Souls, EachConsumableDoesItsJobAndItsBonusAtMasteryTen) {
          }},
         {"boost more than triples it", ConsumableTrapType::Boost, 10,
          [](Souls& s) {
-             Trap& hex = s.Build(TrapType::Hex, WallRow, HexCol);
+             Trap& hex = s.BuildTrap(TrapType::Hex, WallRow, HexCol);
              ASSERT_TRUE(s.manager->UseConsumableSkill(WallRow, HexCol, ConsumableTrapType::Boost));
              EXPECT_FLOAT_EQ(hex.CooldownMultiplier(), 0.3f);
          }},
         {"repair mends a barricade", ConsumableTrapType::Repair, 1,
          [](Souls& s) {
-             auto& barricade = s.Build<Trap_Barricade>(TrapType::Barricade, 1, 7);
+             auto& barricade = s.BuildTrap<Trap_Barricade>(TrapType::Barricade, 1, 7);
              barricade.Damage(2);
              ASSERT_TRUE(s.manager->UseConsumableSkill(1, 7, ConsumableTrapType::Repair));
              EXPECT_EQ(barricade.HP(), barricade.MaxHP());
@@ -409,7 +391,7 @@ TEST_F(Souls, EachConsumableDoesItsJobAndItsBonusAtMasteryTen) {
          }},
         {"repair also protects what it mends", ConsumableTrapType::Repair, 10,
          [](Souls& s) {
-             auto& barricade = s.Build<Trap_Barricade>(TrapType::Barricade, 1, 7);
+             auto& barricade = s.BuildTrap<Trap_Barricade>(TrapType::Barricade, 1, 7);
              barricade.Damage(2);
              ASSERT_TRUE(s.manager->UseConsumableSkill(1, 7, ConsumableTrapType::Repair));
              barricade.Damage(1);
@@ -462,7 +444,7 @@ TEST_F(Souls, ATileThatHoldsAConsumableRefusesASecondAndThePlayerKeepsIt) {
 }
 
 TEST_F(Souls, InstantConsumablesWarnWhereTheyFindNothingToWorkOn) {
-    Build(TrapType::Barricade, 1, 7);
+    BuildTrap(TrapType::Barricade, 1, 7);
     struct Case {
         ConsumableTrapType type;
         int row;
@@ -494,7 +476,7 @@ TEST_F(Souls, InstantConsumablesWarnWhereTheyFindNothingToWorkOn) {
 
 // The machine that blows itself up is removed from its wall at once and starts no reload on its way out.
 TEST_F(Souls, AnExplodingFortuneMachineIsGoneAndReloadsNothing) {
-    auto& machine = Build<Trap_Slot>(TrapType::Slot, WallRow, HexCol);
+    auto& machine = BuildTrap<Trap_Slot>(TrapType::Slot, WallRow, HexCol);
     const Ref<Trap_Slot> machineRef(&machine);
     machine.DrawResult(0);
     ASSERT_EQ(machine.Result(), Trap_Slot::ResultType::Explosion);
