@@ -83,6 +83,7 @@
 #include "scenes/cloud/CloudImport.h"
 #include "scenes/credits/CreditsScene.h"
 #include "scenes/reset/ProgressReset.h"
+#include "scenes/selection/DeckButton.h"
 #include "scenes/selection/SelectionManager.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/stage/ExperienceBar.h"
@@ -94,7 +95,13 @@
 #include "scenes/stage/StageManager.h"
 #include "scenes/stage/StageMapCamera.h"
 #include "scenes/stage/runes/DifficultyManager.h"
+#include "scenes/stage/windows/AchievementWindow.h"
+#include "scenes/stage/windows/CloudImportWindow.h"
 #include "scenes/stage/windows/DownloadedMapWindow.h"
+#include "scenes/stage/windows/Encyclopedia.h"
+#include "scenes/stage/windows/EncyclopediaItem.h"
+#include "scenes/stage/windows/LeaderboardWindow.h"
+#include "scenes/stage/windows/PlainWindows.h"
 #include "scenes/title/TitleManager.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/alerts/AchievementToastPopup.h"
@@ -123,6 +130,7 @@
 #include "ui/windows/OptionsMenu.h"
 #include "ui/windows/PopupDialog.h"
 #include "ui/windows/ProtipWindow.h"
+#include "ui/windows/TapEffect.h"
 #include "ui/windows/Tooltip.h"
 #include "ui/windows/TutorialMessageBox.h"
 #include "ui/windows/TutorialWindow.h"
@@ -130,6 +138,7 @@
 #include "ui/windows/UIEffect.h"
 #include "ui/windows/UITextEffect.h"
 #include "ui/windows/UIWindow.h"
+#include "ui/windows/UpgradeItem.h"
 #include "ui/windows/UpgradeWindow.h"
 
 namespace kestrune {
@@ -285,6 +294,8 @@ void AddInterfaceKinds(ComponentKinds& kinds) {
     kinds.Add<PopupDialog>("PopupDialog");
     kinds.Add<ObjectHPBar>("ObjectHPBar");
     kinds.Add<TrapRange>("TrapRange");
+    kinds.Add<TapEffect>("TapEffect");
+    kinds.Add<UpgradeItem>("UpgradeItem");
 }
 
 void AddSceneKinds(ComponentKinds& kinds) {
@@ -295,6 +306,14 @@ void AddSceneKinds(ComponentKinds& kinds) {
     kinds.Add<ProgressReset>("ProgressReset");
     kinds.Add<SelectionManager>("SelectionManager");
     kinds.Add<DownloadedMapWindow>("DownloadedMapWindow");
+    kinds.Add<DeckButton>("DeckButton");
+    kinds.Add<Encyclopedia>("Encyclopedia");
+    kinds.Add<EncyclopediaItem>("EncyclopediaItem");
+    kinds.Add<AchievementWindow>("AchievementWindow");
+    kinds.Add<CloudImportWindow>("CloudImportWindow");
+    kinds.Add<InfoWindow>("InfoWindow");
+    kinds.Add<CloudSaveWindow>("CloudSaveWindow");
+    kinds.Add<LeaderboardWindow>("LeaderboardWindow");
     kinds.Add<SplashScene>("SplashScene");
     kinds.Add<StageManager>("StageManager");
     kinds.Add<StageMapCamera>("StageMapCamera");

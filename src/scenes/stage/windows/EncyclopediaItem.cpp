@@ -1,0 +1,7 @@
+#include "scenes/stage/windows/EncyclopediaItem.h"
+
+namespace kestrune {
+
+void EncyclopediaItem::Describe(Fields&) {}
+
+} // namespace kestrune

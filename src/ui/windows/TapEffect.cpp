@@ -1,0 +1,7 @@
+#include "ui/windows/TapEffect.h"
+
+namespace kestrune {
+
+void TapEffect::Describe(Fields&) {}
+
+} // namespace kestrune
