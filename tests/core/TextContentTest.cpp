@@ -26,12 +26,13 @@ const std::map<LanguageType, std::set<std::string, std::less<>>> SameAsEnglish{
     // "OK" is understood everywhere; the "x" of a multiplier is a sign, not a word.
     {LanguageType::French,
      {"OK", "x{0} @",
-      // French ends its plurals in "s" as well, and has borrowed these words or shares them with English.
-      "s", "Menu", "Boss", "Golem", "Total", "Portal"}},
+      // French ends its plurals in "s" as well, and writes these words as English does.
+      "s", "Menu", "Boss", "Golem", "Total", "Champion", "Brute", "Options", "Zoom", "Runes", "Barricade",
+      "Deck"}},
     {LanguageType::German,
      {"OK", "x{0} @",
-      // German shares these words with English, or uses the English ones for them in games.
-      "Start", "Portal", "Boss", "Golem", "Level", "Level up!", "Menu"}},
+      // German writes these words as English does.
+      "Portal", "Boss", "Golem", "Veteran", "Deck", "Zoom"}},
     {LanguageType::Russian, {"OK", "x{0} @"}},
     {LanguageType::Korean, {"OK", "x{0} @"}},
     {LanguageType::Chinese, {"OK", "x{0} @"}},
