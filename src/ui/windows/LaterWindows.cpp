@@ -1,20 +1,9 @@
-// The options window and the mastery window, with the least that the battle asks of them for now.
-#include "ui/windows/OptionsMenu.h"
+// The mastery window, with the least that the battle asks of it for now.
 #include "ui/windows/UpgradeWindow.h"
 
 #include "core/GameConstants.h"
 
 namespace kestrune {
-
-void OptionsMenu::Describe(Fields& fields) {
-    UIWindow::Describe(fields);
-    fields.AddHandler<&OptionsMenu::OnClickCloseButton>("OnClickCloseButton", *this);
-}
-void OptionsMenu::OnInitialize(bool) {}
-void OptionsMenu::OnClickCloseButton() {
-    GameConstants::PlaySFX("metal_lock");
-    HideWindow();
-}
 
 void UpgradeWindow::Describe(Fields&) {}
 void UpgradeWindow::Show() {
