@@ -1,10 +1,14 @@
 #include "scenes/stage/MenuBar.h"
 
 #include "core/settings/OptionManager.h"
+#include "engine/controls/Controls.h"
+#include "engine/controls/Hoverable.h"
+#include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Time.h"
 #include "engine/sound/Sound.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrune {
@@ -33,6 +37,7 @@ void MenuBar::Describe(Fields& fields) {
     fields.Add("_menuLabelTransform", _menuLabelTransform);
     fields.Add("_gearSpinSpeedFactor", _gearSpinSpeedFactor);
     fields.AddHandler<&MenuBar::ToggleHover>("ToggleHover", *this);
+    fields.AddHandler<&MenuBar::OnClickDrawer>("OnClickDrawer", *this);
 }
 
 void MenuBar::Start() {
@@ -43,6 +48,7 @@ void MenuBar::Start() {
         if (button)
             button->SetActive(false);
     }
+    CollectButtons(drawer);
     if (!_menuLabelTransform)
         return;
     if (OptionManager::ShowMenuIndicator())
@@ -51,10 +57,29 @@ void MenuBar::Start() {
         _menuLabelTransform->SetActive(false);
 }
 
+void MenuBar::CollectButtons(const Object& parent) {
+    for (Object* const child : parent.Children()) {
+        if (Hoverable* const hover = child->Get<Hoverable>())
+            _buttonHovers.emplace_back(hover);
+        CollectButtons(*child);
+    }
+}
+
+bool MenuBar::IsOverButtons() const {
+    return std::ranges::any_of(_buttonHovers,
+                               [](const Ref<Hoverable>& hover) { return hover && hover->IsOver(); });
+}
+
 void MenuBar::Update() {
-    if (_isHovering && !_isShowing)
+    // Any press but one on the drawer itself, which is the tap's own to judge, lets a pinned drawer go: a
+    // button that it lands on keeps the drawer up under the finger until it has been pressed.
+    const Object& drawer = _menuTransform ? *_menuTransform : Owner();
+    if (_isPinned && Input::IsButtonDown() && Controls::ObjectAt(Input::PointerPosition()) != &drawer)
+        _isPinned = false;
+    const bool isHovering = _isHovering || _isPinned || IsOverButtons();
+    if (isHovering && !_isShowing)
         Show();
-    else if (_isShown && !_isHovering && !_isMoving) {
+    else if (_isShown && !isHovering && !_isMoving) {
         Sound::Play(ChainSound);
         StartRoutine(HideRoutine, Coroutine_Hide());
     }

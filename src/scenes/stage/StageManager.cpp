@@ -9,6 +9,7 @@
 #include "engine/drawing/TiledSprite.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
+#include "engine/online/GameServices.h"
 #include "engine/scene/Template.h"
 #include "engine/sound/Sound.h"
 #include "engine/system/Preferences.h"
@@ -19,6 +20,7 @@
 #include "scenes/stage/StageMapCamera.h"
 #include "scenes/stage/runes/DifficultyManager.h"
 #include "scenes/stage/windows/DownloadedMapWindow.h"
+#include "scenes/stage/windows/LeaderboardWindow.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/windows/OptionsMenu.h"
 #include "ui/windows/ProtipWindow.h"
@@ -30,7 +32,8 @@
 namespace kestrune {
 namespace {
 
-constexpr std::string_view LeaderboardButtonSprite = "button_googleplay";
+// The leaderboard button shows the picture of the game service that keeps the boards, here the game's own.
+constexpr std::string_view LeaderboardButtonSprite = "menu_icon_leaderboard";
 // The fewest runes of a best clear that counts towards clearing every stage with six runes.
 constexpr int FewestRunesOfASixRuneClear = 6;
 
@@ -72,6 +75,7 @@ void StageManager::Describe(Fields& fields) {
     fields.AddHandler<&StageManager::OnClickQuitButton>("OnClickQuitButton", *this);
     fields.AddHandler<&StageManager::OnClickLevelIndicator>("OnClickLevelIndicator", *this);
     fields.AddHandler<&StageManager::OnClickCreditsButton>("OnClickCreditsButton", *this);
+    DescribeMenu(fields);
 }
 
 void StageManager::Start() {
@@ -99,6 +103,8 @@ void StageManager::Start() {
 
     if (_gembox)
         _gembox->RefreshGemCount();
+    ShowMuteState();
+    SetLeaderboardView();
     PlaceStages();
     UpdateEXP();
     TutorialManager::ShowTutorial(TutorialType::PickFirstBlood);
@@ -116,6 +122,17 @@ void StageManager::Start() {
     }
     UpdateCloudAutoSlot();
     CheckKestrune2ReleaseNotice();
+}
+
+// The game service shows its leaderboards in the map's own window, for as long as this map exists.
+void StageManager::SetLeaderboardView() {
+    Ref<LeaderboardWindow> window = _leaderboardWindow;
+    GameServices::Get().SetLeaderboardView([window](GameServices::LeaderboardRequest request) {
+        if (window)
+            window->Open(std::move(request));
+        else if (request.onClose)
+            request.onClose();
+    });
 }
 
 void StageManager::UpdateCloudAutoSlot() {

@@ -13,6 +13,7 @@ class DifficultyManager;
 class DownloadedMapWindow;
 class ExperienceBar;
 class Gembox;
+class LeaderboardWindow;
 class MessageBox;
 class OptionsMenu;
 class ProtipWindow;
@@ -21,6 +22,7 @@ class StageButton;
 class StageMapCamera;
 class Template;
 class TextMesh;
+class Toggle;
 class Tooltip;
 class UIWindow;
 class UpgradeWindow;
@@ -61,9 +63,53 @@ public:
     // the game, and the sequel's notice at the first start of a run of a player who has levelled up.
     void CheckAlphaBuildGameCompletion();
     void CheckKestrune2ReleaseNotice();
-    // The store pages of this game and of its sequel, in the desktop's software centre.
+    // The game's community page and the store pages of this game and of its sequel, as the links of the
+    // configuration name them.
+    static void OpenFacebookURL();
     static void OpenReviewURL();
     static void OpenKestrune2URL();
+    // Only a secure web address or a software centre's address is handed to the desktop; anything else is
+    // refused with an error. Answers whether it was handed on.
+    static bool OpenLinkAddress(std::string_view address);
+
+    // The menu drawer's buttons.
+    void OnClickUpgradeButton();
+    void OnClickOptionButton();
+    void OnClickHelpButton();
+    void OnClickEncyclopediaButton();
+    void OnClickAchievementsButton();
+    void OnClickInfoButton();
+    void OnClickCloudSaveButton();
+    void OnClickLeaderboardButton();
+    void OnClickFacebookButton();
+    void OnClickMapEditorButton();
+    void OnClickDownloadedMapButton();
+    void OnToggleMuteButton(Toggle& toggle);
+
+    // Each names its button in the title line while the pointer rests on it.
+    void OnToggleHoverUpgradeButton();
+    void OnToggleHoverGreenlightButton();
+    void OnToggleHoverOptionsButton();
+    void OnToggleHoverHelpButton();
+    void OnToggleHoverEncyclopediaButton();
+    void OnToggleHoverQuitButton();
+    void OnToggleHoverDownloadedMapButton();
+    void OnToggleHoverMapEditorButton();
+    void OnToggleHoverAchievementsButton();
+    void OnToggleHoverLeaderboardButton();
+    void OnToggleHoverInfoButton();
+    void OnToggleHoverCloudSaveButton();
+    void OnToggleHoverCreditsButton();
+    void OnToggleHoverFacebookButton();
+    void OnToggleHoverMuteButton();
+
+    // The cloud-save window's controls.
+    void OnClickCloudImport();
+    void OnClickCloudExport();
+    void OnClickRestoreBackup();
+    // The confirmations' answers.
+    static void CloudExport();
+    void OnClickRestoreYesButton();
 
     void ShowTutorialTrapMasteryTip();
     void HideTutorialTrapMasteryTip();
@@ -93,6 +139,7 @@ private:
     static bool PassesRequirements(const StageData& data);
     void PlaceStages();
     void UpdateCloudAutoSlot();
+    void SetLeaderboardView();
     void AwardCampaignCompletion(bool isAllCleared, bool isAllClearedWithSixRunes);
     StageButton& MakeButton(const StageData& data);
     Object& MakeLine(const StageData& data, const StageData& prerequisite);
@@ -100,6 +147,9 @@ private:
     void OnBackKey();
     void OpenRunePanel(const StageData& data);
     void ShowLevel(int level);
+    void DescribeMenu(Fields& fields);
+    void ToggleHoverText(bool& isHovering, std::string_view text);
+    void ShowMuteState();
 
     Routine Coroutine_ShowUnlockedStages();
     Routine Coroutine_ShowUnlockedStage(const StageData* data, const StageData* prerequisite);
@@ -139,6 +189,8 @@ private:
     Ref<Object> _tutorialTrapMasteryTip;
     Ref<Object> _tutorialSelectStageTip;
     std::vector<Ref<Sprite>> _leaderboardButtonSprites;
+    Ref<LeaderboardWindow> _leaderboardWindow;
+    Ref<Toggle> _muteToggle;
 
     std::vector<Ref<StageButton>> _stageButtons;
     const StageData* _lastStageData = nullptr;
@@ -149,6 +201,22 @@ private:
     bool _isStageIconTitleVisible = false;
     bool _waitingForLevelupBox = false;
     int _levelTooltipIndex = -1;
+
+    bool _isHoveringOnUpgradeButton = false;
+    bool _isHoveringOnGreenlightButton = false;
+    bool _isHoveringOnOptionsButton = false;
+    bool _isHoveringOnHelpButton = false;
+    bool _isHoveringOnEncyclopediaButton = false;
+    bool _isHoveringOnQuitButton = false;
+    bool _isHoveringOnDownloadedMapButton = false;
+    bool _isHoveringOnMapEditorButton = false;
+    bool _isHoveringOnAchievementsButton = false;
+    bool _isHoveringOnLeaderboardButton = false;
+    bool _isHoveringOnInfoButton = false;
+    bool _isHoveringOnCloudSaveButton = false;
+    bool _isHoveringOnCreditsButton = false;
+    bool _isHoveringOnFacebookButton = false;
+    bool _isHoveringOnMuteButton = false;
 
     static inline bool _isFirstRun = true;
     static inline bool _isFirstStart = true;

@@ -10,6 +10,7 @@
 #include "scenes/stage/StageManager.h"
 #include "scenes/stage/StageMapCamera.h"
 #include "scenes/stage/runes/DifficultyManager.h"
+#include "scenes/stage/windows/LeaderboardWindow.h"
 #include "ui/transitions/LoadingDoor.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/windows/OptionsMenu.h"
@@ -82,9 +83,11 @@ void StageManager::OnBackKey() {
         _upgradeWindow->Hide();
         return;
     }
-    for (UIWindow* window :
-         {_encyclopedia.Get(), static_cast<UIWindow*>(_optionsMenu.Get()),
-          static_cast<UIWindow*>(_helpMenu.Get()), _achievementWindow.Get(), _infoWindow.Get()}) {
+    // The cloud windows and the leaderboard come last, so that the others keep their order.
+    for (UIWindow* window : {_encyclopedia.Get(), static_cast<UIWindow*>(_optionsMenu.Get()),
+                             static_cast<UIWindow*>(_helpMenu.Get()), _achievementWindow.Get(),
+                             _infoWindow.Get(), _cloudSaveWindow.Get(), _cloudImportWindow.Get(),
+                             static_cast<UIWindow*>(_leaderboardWindow.Get())}) {
         if (IsShown(window)) {
             window->HideWindow();
             return;

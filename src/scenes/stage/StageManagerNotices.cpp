@@ -2,7 +2,6 @@
 #include "engine/drawing/SlicedSprite.h"
 #include "engine/math/Math.h"
 #include "engine/sound/Sound.h"
-#include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
 #include "scenes/stage/StageManager.h"
 #include "ui/transitions/SceneTransition.h"
@@ -18,7 +17,6 @@ constexpr std::string_view CreditsScene = "Credits";
 // player is asked to rate the game.
 constexpr std::string_view LastStageID = "Showdown";
 constexpr std::string_view RatingStageID = "HeroesMustDie";
-constexpr std::string_view SequelStoreID = "org.kestrune.Kestrune2";
 
 // Each notice is offered once; the key is written when its box is made.
 constexpr std::string_view EndingKey = "DidWatchEndingMessage";
@@ -79,14 +77,6 @@ void StageManager::CheckKestrune2ReleaseNotice() {
         SetBackgroundSize(box, QuestionBoxSize);
     }
     _isFirstStart = false;
-}
-
-void StageManager::OpenReviewURL() {
-    Application::OpenStorePage(Application::Identifier());
-}
-
-void StageManager::OpenKestrune2URL() {
-    Application::OpenStorePage(SequelStoreID);
 }
 
 } // namespace kestrune

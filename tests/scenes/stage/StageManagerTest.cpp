@@ -339,8 +339,8 @@ TEST_F(StageMapScene, TheRatingRequestAndTheSequelsNoticeQueueAtTheFirstStartOnl
         box->OnClickLeftButton();
     }
     EXPECT_EQ(Application::OpenedAddresses(),
-              (std::vector<std::string>{"appstream://org.kestrune.Kestrune",
-                                        "appstream://org.kestrune.Kestrune2"}));
+              (std::vector<std::string>{"https://example.org/kestrune/store",
+                                        "https://example.org/kestrune-2/store"}));
 
     Preferences::Delete("DidWatchKestrune2ReleaseNotice");
     game.Open("Stage");

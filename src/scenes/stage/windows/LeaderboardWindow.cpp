@@ -1,9 +1,153 @@
 #include "scenes/stage/windows/LeaderboardWindow.h"
 
+#include "core/data/DataManager.h"
+#include "core/services/LeaderboardManager.h"
+#include "core/text/TextManager.h"
+#include "core/utility/DateTime.h"
+#include "core/utility/Utility.h"
+#include "engine/scene/Template.h"
+#include "engine/sound/Sound.h"
+#include "engine/text/TextMesh.h"
+
+#include <algorithm>
+
 namespace kestrune {
+namespace {
+
+// "2026-03-09" of a stored moment's "2026-03-09 17:05:00".
+constexpr size_t DateLength = 10;
+
+void SetRowText(Object& row, std::string_view child, const std::string& text) {
+    if (Object* const found = row.Find(child)) {
+        if (auto* const mesh = found->Get<TextMesh>())
+            mesh->SetText(text);
+    }
+}
+
+// What the board ranks, in the player's words.
+std::string BoardTitle(std::string_view board) {
+    if (board == LeaderboardManager::TotalBoard)
+        return TextManager::GetLocalizedText("@UI_Leaderboard_TotalEXP");
+    const std::string stagePrefix = LeaderboardManager::StageBoard("");
+    if (board.starts_with(stagePrefix)) {
+        if (const StageData* const stage = DataManager::GetStageData(board.substr(stagePrefix.size())))
+            return TextManager::GetText(stage->Name);
+    }
+    return std::string(board);
+}
+
+} // namespace
 
 void LeaderboardWindow::Describe(Fields& fields) {
     UIWindow::Describe(fields);
+    fields.Add("_boardText", _boardText);
+    fields.Add("_statusText", _statusText);
+    fields.Add("_rowParent", _rowParent);
+    fields.Add("_rowPrefab", _rowPrefab);
+    fields.Add("_rowSpacing", _rowSpacing);
+    fields.AddHandler<&LeaderboardWindow::OnClickClose>("OnClickClose", *this);
+}
+
+void LeaderboardWindow::Open(GameServices::LeaderboardRequest request) {
+    // A second request while one is open replaces it, and the first is told that its view has closed.
+    Close();
+    _request = std::move(request);
+    Sound::Play("UI_Chain");
+    ShowWindow(true);
+    if (_boardText)
+        _boardText->SetText(BoardTitle(_request->board));
+    ClearRows();
+    ShowStatus("@UI_Leaderboard_Loading");
+
+    const int opening = ++_openCount;
+    Ref<LeaderboardWindow> self = this;
+    GameServices::Get().LoadScores(
+        [self, opening](const std::optional<std::vector<GameServices::Entry>>& entries) {
+            if (self && self->_openCount == opening && self->_request)
+                self->ShowAnswer(entries);
+        });
+}
+
+std::vector<LeaderboardWindow::Row>
+LeaderboardWindow::RankEntries(const std::vector<GameServices::Entry>& entries, std::string_view board) {
+    std::vector<Row> rows;
+    for (const GameServices::Entry& entry : entries) {
+        // The service keeps the best score of the account that is signed in, so each of its entries is the
+        // player's own.
+        if (entry.id == board)
+            rows.push_back({0, TextManager::GetLocalizedText("@UI_Leaderboard_You"), entry.value,
+                            entry.reportTime, true});
+    }
+    // The earlier of two equal scores ranks first, as it was there first.
+    std::ranges::stable_sort(rows, [](const Row& a, const Row& b) {
+        return a.score != b.score ? a.score > b.score : a.reportTime < b.reportTime;
+    });
+    if (std::ssize(rows) > MaxRows)
+        rows.resize(MaxRows);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].rank = static_cast<int>(i) + 1;
+    return rows;
+}
+
+void LeaderboardWindow::ShowAnswer(const std::optional<std::vector<GameServices::Entry>>& entries) {
+    ClearRows();
+    if (!entries) {
+        ShowStatus("@UI_Leaderboard_Unavailable");
+        return;
+    }
+    _rows = RankEntries(*entries, _request->board);
+    if (_rows.empty()) {
+        ShowStatus("@UI_Leaderboard_Empty");
+        return;
+    }
+    ShowStatus("");
+    if (!_rowPrefab || !_rowParent)
+        return;
+    for (size_t i = 0; i < _rows.size(); ++i) {
+        const Row& row = _rows[i];
+        Object& object = _rowPrefab->Instantiate(_rowParent.Get());
+        object.SetName("Row_" + std::to_string(row.rank));
+        object.SetLocalPosition({0.0f, -_rowSpacing * static_cast<float>(i)});
+        SetRowText(object, "Rank", std::to_string(row.rank));
+        SetRowText(object, "Name", row.name);
+        SetRowText(object, "Score", Utility::IntToFormattedString(row.score));
+        SetRowText(object, "Date",
+                   DateTime::FromUnixSeconds(row.reportTime).ToString().substr(0, DateLength));
+        if (Object* const mark = object.Find("Mark"))
+            mark->SetActive(row.isOwn);
+    }
+}
+
+void LeaderboardWindow::ClearRows() {
+    _rows.clear();
+    if (!_rowParent)
+        return;
+    for (Object* const child : _rowParent->Children())
+        child->Destroy();
+}
+
+void LeaderboardWindow::ShowStatus(std::string_view key) {
+    if (_statusText)
+        _statusText->SetText(key.empty() ? std::string() : TextManager::GetLocalizedText(key));
+}
+
+void LeaderboardWindow::OnHideFinished() {
+    UIWindow::OnHideFinished();
+    Close();
+}
+
+// The scene may end while the board is open; the service still hears that its view has gone.
+void LeaderboardWindow::OnDestroy() {
+    Close();
+}
+
+void LeaderboardWindow::Close() {
+    if (!_request)
+        return;
+    GameServices::LeaderboardRequest request = std::move(*_request);
+    _request.reset();
+    if (request.onClose)
+        request.onClose();
 }
 
 } // namespace kestrune
