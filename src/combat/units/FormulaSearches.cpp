@@ -78,9 +78,11 @@ Formula::Targets AllInRange(Unit& unit, float minRange, float maxRange, SideType
         return {};
     Formula::Targets targets;
     const Vector2 position = unit.Position();
-    for (Collider* const collider : Physics::OverlapCircle(position, maxRange, layer, Formula::_castBuffer)) {
-        if (side == SideType::Player && collider->IsUsedByEffector())
-            continue;
+    // The enemies' colliders are marked, and a search for the player's side passes over them: a crowd's
+    // searches for the few of the player's then sift only those.
+    const EffectorMarks marked = side == SideType::Player ? EffectorMarks::Skipped : EffectorMarks::Included;
+    for (Collider* const collider :
+         Physics::OverlapCircle(position, maxRange, layer, Formula::_castBuffer, marked)) {
         HittableObject* const candidate = collider->Owner().GetInParents<HittableObject>();
         // An object with several colliders is one target, and an effect must not strike it twice.
         if (!candidate || candidate->IsDead() || Contains(targets, candidate))

@@ -3,6 +3,8 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Simulation.h"
 
+#include <utility>
+
 namespace kestrune {
 
 void Surface::Describe(Fields& fields) {
@@ -40,6 +42,11 @@ Body* Collider::GetBody() const {
 void Collider::AnchorSweep() {
     if (!_sweepStart)
         _sweepStart = WorldShape().center;
+}
+
+void Collider::SetUsedByEffector(bool isUsed) {
+    if (std::exchange(_isUsedByEffector, isUsed) != isUsed)
+        MarkStale();
 }
 
 void Collider::MarkStale() {

@@ -19,6 +19,9 @@ struct Surface {
     bool operator==(const Surface&) const = default;
 };
 
+// Which colliders a search looks at, by the game's mark on them.
+enum class EffectorMarks { Included, Skipped };
+
 // Gives its object a shape, on the object's layer, that queries find and that other colliders touch. It
 // follows the object's place, turn and scale, and belongs to the nearest Body on the object or above it;
 // without one it is an obstacle that nothing pushes. Anything about it may change at any time.
@@ -41,9 +44,9 @@ public:
     const Surface& GetSurface() const { return _surface; }
     void SetSurface(const Surface& surface) { _surface = surface; }
 
-    // A mark for the game's searches; the simulation ignores it.
+    // A mark for the game's searches, which may pass over the marked ones; the simulation ignores it.
     bool IsUsedByEffector() const { return _isUsedByEffector; }
-    void SetUsedByEffector(bool isUsed) { _isUsedByEffector = isUsed; }
+    void SetUsedByEffector(bool isUsed);
 
     // Null when there is none.
     Body* GetBody() const;
@@ -78,7 +81,8 @@ private:
     uint32_t _slot = NoSlot;
     uint64_t _serial = 0;
     Cells _cells;
-    int _filedLayer = 0;
+    // The grid it is filed in: its layer's, or for a marked one, the layer's marked grid.
+    int _filedGrid = 0;
     bool _isStale = false;
 
     bool _isTrigger = false;

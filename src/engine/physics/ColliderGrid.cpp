@@ -82,25 +82,25 @@ void ColliderGrid::FileStale() {
         // A collider gets its serial when it is enabled, which also marks it.
         filed.serial = collider->Serial();
         const Cells cells = CellsOf(filed.shape, {});
-        const int layer = collider->Owner().Layer();
-        if (cells != collider->_cells || layer != collider->_filedLayer) {
+        const int gridIndex = GridOf(*collider, collider->Owner().Layer());
+        if (cells != collider->_cells || gridIndex != collider->_filedGrid) {
             Unfile(*collider);
-            File(*collider, layer, cells);
+            File(*collider, gridIndex, cells);
         }
     }
     _stale.clear();
 }
 
-void ColliderGrid::File(Collider& collider, int layer, const Cells& cells) {
-    _grids[static_cast<size_t>(layer)].resize(size_t{Side} * Side);
-    _usedLayers |= 1U << layer;
-    collider._filedLayer = layer;
+void ColliderGrid::File(Collider& collider, int gridIndex, const Cells& cells) {
+    _grids[static_cast<size_t>(gridIndex)].resize(size_t{Side} * Side);
+    _usedGrids |= uint64_t{1} << gridIndex;
+    collider._filedGrid = gridIndex;
     collider._cells = cells;
-    ForEachCell(layer, cells, [&collider](Cell& cell) { cell.push_back(collider._slot); });
+    ForEachCell(gridIndex, cells, [&collider](Cell& cell) { cell.push_back(collider._slot); });
 }
 
 void ColliderGrid::Unfile(Collider& collider) {
-    ForEachCell(collider._filedLayer, std::exchange(collider._cells, {}), [&collider](Cell& cell) {
+    ForEachCell(collider._filedGrid, std::exchange(collider._cells, {}), [&collider](Cell& cell) {
         *std::ranges::find(cell, collider._slot) = cell.back();
         cell.pop_back();
     });

@@ -10,8 +10,10 @@
 namespace kestrune {
 
 // Finds the colliders near a place. Every layer has a uniform grid of its own, so a search for walls never
-// looks at a unit. The grids wrap around and thereby cover the whole plane. Moving a collider only marks it;
-// it is filed anew by the next search.
+// looks at a unit, and within a layer the colliders marked as used by effectors have one of their own, so
+// that a search that would pass over them does not walk through them: a crowd of one side stays out of the
+// searches for the other. The grids wrap around and thereby cover the whole plane. Moving a collider only
+// marks it; it is filed anew by the next search.
 class ColliderGrid {
 public:
     void MarkStale(Collider& collider);
@@ -19,13 +21,17 @@ public:
 
     // Calls `visit(collider, itsShape, itsSerial)` once for each collider on those layers that `shape` might
     // meet along `path`. `visit` must neither search nor change a collider.
-    void Search(const Shape& shape, Vector2 path, uint32_t layers, auto&& visit) {
+    void Search(const Shape& shape, Vector2 path, uint32_t layers, auto&& visit,
+                EffectorMarks marked = EffectorMarks::Included) {
         if (!_stale.empty())
             FileStale();
         const Cells cells = CellsOf(shape, path);
         const Bounds bounds = Bounds::Around(shape, path);
         const uint64_t search = ++_searchCount;
-        for (uint32_t rest = layers & _usedLayers; rest != 0; rest &= rest - 1) {
+        uint64_t grids = layers & _usedGrids;
+        if (marked == EffectorMarks::Included)
+            grids |= (uint64_t{layers} << Layers::Count) & _usedGrids;
+        for (uint64_t rest = grids; rest != 0; rest &= rest - 1) {
             ForEachCell(std::countr_zero(rest), cells, [&](const Cell& cell) {
                 // Those whose bounds meet are gathered first without a branch, since in a crowd which ones do
                 // cannot be foreseen.
@@ -80,8 +86,13 @@ private:
     // None for a shape or a path that is not usable.
     static Cells CellsOf(const Shape& shape, Vector2 path);
 
-    void ForEachCell(int layer, const Cells& cells, auto&& visit) {
-        std::vector<Cell>& grid = _grids[static_cast<size_t>(layer)];
+    // A layer's grid of unmarked colliders, or that of its marked ones.
+    static int GridOf(const Collider& collider, int layer) {
+        return collider.IsUsedByEffector() ? layer + Layers::Count : layer;
+    }
+
+    void ForEachCell(int gridIndex, const Cells& cells, auto&& visit) {
+        std::vector<Cell>& grid = _grids[static_cast<size_t>(gridIndex)];
         for (int y = cells.bottom; y <= cells.top; ++y) {
             for (int x = cells.left; x <= cells.right; ++x)
                 visit(grid[static_cast<size_t>((y & (Side - 1)) * Side + (x & (Side - 1)))]);
@@ -89,18 +100,19 @@ private:
     }
 
     void FileStale();
-    void File(Collider& collider, int layer, const Cells& cells);
+    void File(Collider& collider, int gridIndex, const Cells& cells);
     void Unfile(Collider& collider);
     uint32_t TakeSlot(Collider& collider);
 
-    std::array<std::vector<Cell>, Layers::Count> _grids;
+    std::array<std::vector<Cell>, size_t{2} * Layers::Count> _grids;
     std::vector<Filed> _filed;
     // By slot, beside `_filed`.
     std::vector<Bounds> _bounds;
     // The slots of a cell whose bounds meet those of a search.
     std::vector<uint32_t> _met;
     std::vector<uint32_t> _freeSlots;
-    uint32_t _usedLayers = 0;
+    // A bit per grid, the marked ones above the unmarked.
+    uint64_t _usedGrids = 0;
     std::vector<Collider*> _stale;
     uint64_t _searchCount = 0;
 };

@@ -17,20 +17,23 @@ using Overlaps = std::vector<std::pair<uint64_t, Collider*>>;
 
 // In the order the colliders were enabled, each with its serial beside it, which spares a visit to each
 // collider per comparison. The answer holds until the next query.
-const Overlaps& FindOverlaps(const Shape& shape, uint32_t layers) {
+const Overlaps& FindOverlaps(const Shape& shape, uint32_t layers,
+                             EffectorMarks marked = EffectorMarks::Included) {
     static Overlaps found;
     found.clear();
     size_t count = 0;
-    Simulation::Get().Grid().Search(shape, {}, layers,
-                                    [&](Collider& collider, const Shape& other, uint64_t serial) {
-                                        // Every candidate is written and only those that overlap are kept,
-                                        // without a branch, since in a crowd whether one overlaps cannot be
-                                        // foreseen.
-                                        if (found.size() == count)
-                                            found.emplace_back();
-                                        found[count] = {serial, &collider};
-                                        count += Overlap(shape, other) ? 1 : 0;
-                                    });
+    Simulation::Get().Grid().Search(
+        shape, {}, layers,
+        [&](Collider& collider, const Shape& other, uint64_t serial) {
+            // Every candidate is written and only those that overlap are kept,
+            // without a branch, since in a crowd whether one overlaps cannot be
+            // foreseen.
+            if (found.size() == count)
+                found.emplace_back();
+            found[count] = {serial, &collider};
+            count += Overlap(shape, other) ? 1 : 0;
+        },
+        marked);
     found.resize(count);
     std::ranges::sort(found, {}, &Overlaps::value_type::first);
     return found;
@@ -100,6 +103,11 @@ std::vector<Collider*> OverlapPoint(Vector2 point, uint32_t layers) {
 std::span<Collider*> OverlapCircle(Vector2 center, float radius, uint32_t layers,
                                    std::span<Collider*> buffer) {
     return Fill(buffer, FindOverlaps(Shape::Circle(center, radius), layers));
+}
+
+std::span<Collider*> OverlapCircle(Vector2 center, float radius, uint32_t layers, std::span<Collider*> buffer,
+                                   EffectorMarks marked) {
+    return Fill(buffer, FindOverlaps(Shape::Circle(center, radius), layers, marked));
 }
 
 std::span<Collider*> OverlapArea(Vector2 corner, Vector2 opposite, uint32_t layers,

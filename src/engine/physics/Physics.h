@@ -40,6 +40,9 @@ std::span<Collider*> OverlapCircle(Vector2 center, float radius, uint32_t layers
 std::span<Collider*> OverlapArea(Vector2 corner, Vector2 opposite, uint32_t layers,
                                  std::span<Collider*> buffer);
 std::span<Collider*> OverlapPoint(Vector2 point, uint32_t layers, std::span<Collider*> buffer);
+// The same, and with `EffectorMarks::Skipped` without the colliders marked as used by effectors.
+std::span<Collider*> OverlapCircle(Vector2 center, float radius, uint32_t layers, std::span<Collider*> buffer,
+                                   EffectorMarks marked);
 
 // `direction` may have any length. A ray does not hit a collider that it starts in, such as its caster's.
 std::optional<CastHit> CastRay(Vector2 origin, Vector2 direction, float distance,

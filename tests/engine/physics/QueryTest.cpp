@@ -260,6 +260,30 @@ TEST_F(Queries, FillABufferWithTheOldestThatFit) {
     EXPECT_EQ(Physics::OverlapPoint({}, Physics::AllLayers, buffer).size(), 1U);
 }
 
+TEST_F(Queries, PassOverTheMarkedWhenAskedAndFollowAChangeOfMark) {
+    std::array<Collider*, 8> buffer{};
+    std::vector<Collider*> colliders;
+    for (int i = 0; i < 4; ++i)
+        colliders.push_back(AddUnit(std::to_string(i), {0.1f * static_cast<float>(i), 0.0f}).Get<Collider>());
+    colliders[1]->SetUsedByEffector(true);
+    colliders[3]->SetUsedByEffector(true);
+    const auto overlaps = [&](EffectorMarks marked) {
+        const std::span<Collider*> found =
+            Physics::OverlapCircle({0.15f, 0.0f}, 1.0f, Physics::AllLayers, buffer, marked);
+        return std::vector<Collider*>(found.begin(), found.end());
+    };
+    EXPECT_THAT(overlaps(EffectorMarks::Included),
+                ElementsAre(colliders[0], colliders[1], colliders[2], colliders[3]));
+    EXPECT_THAT(overlaps(EffectorMarks::Skipped), ElementsAre(colliders[0], colliders[2]));
+    // A mark taken off, or put on, counts at the next search, and moving a marked one keeps it apart.
+    colliders[1]->SetUsedByEffector(false);
+    colliders[2]->SetUsedByEffector(true);
+    colliders[3]->Owner().SetLocalPosition({0.5f, 0.0f});
+    EXPECT_THAT(overlaps(EffectorMarks::Skipped), ElementsAre(colliders[0], colliders[1]));
+    EXPECT_THAT(overlaps(EffectorMarks::Included),
+                ElementsAre(colliders[0], colliders[1], colliders[2], colliders[3]));
+}
+
 TEST_F(Queries, TakeDegenerateInput) {
     constexpr float Infinity = std::numeric_limits<float>::infinity();
     constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
