@@ -28,11 +28,11 @@ const std::map<LanguageType, std::set<std::string, std::less<>>> SameAsEnglish{
      {"OK", "x{0} @",
       // French ends its plurals in "s" as well, and writes these words as English does.
       "s", "Menu", "Boss", "Golem", "Total", "Champion", "Brute", "Options", "Zoom", "Runes", "Barricade",
-      "Deck"}},
+      "Deck", "Date", "Version"}},
     {LanguageType::German,
      {"OK", "x{0} @",
       // German writes these words as English does.
-      "Portal", "Boss", "Golem", "Veteran", "Deck", "Zoom"}},
+      "Portal", "Boss", "Golem", "Veteran", "Deck", "Zoom", "Version", "Community"}},
     {LanguageType::Russian, {"OK", "x{0} @"}},
     {LanguageType::Korean, {"OK", "x{0} @"}},
     {LanguageType::Chinese, {"OK", "x{0} @"}},
