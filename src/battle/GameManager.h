@@ -120,6 +120,9 @@ public:
 
     // Start, state and economy.
     void CalcLifeAndGold();
+    // Hides the load-out for the rest of the battle: the first purchase, tier upgrade, consumable or restore.
+    // Gold spent then is no longer part of the start that the mastery window may recompute.
+    void CloseLoadOut();
     void SetBloomState(bool state);
     void SetLiquidState(bool state);
     // While waves are still coming, adds to the battle's experience and answers true.
@@ -202,8 +205,6 @@ private:
     Routine Coroutine_ManualSpawning();
     Routine Coroutine_SpawnCursorPathWisp();
     Routine Coroutine_SpawnHighlightPathWisp(std::vector<int> landRoutes, std::vector<int> flyingRoutes);
-    // Hides the load-out for the rest of the battle: the first purchase, consumable or restore.
-    void CloseLoadOut();
     void HideRestoreButton();
     void RestoreTrap(const TrapInstallInfo& info);
     void RestoreTiers(Trap& trap, int tier);

@@ -397,6 +397,9 @@ void GameUIManager::UpgradeTrap(Trap& trap, int tier) {
                     Red, MessageType::Warning);
         return;
     }
+    // Like a build, an upgrade ends the set-up of the deck: recomputing the start afterwards would hand the
+    // price back while the trap kept its tier and sold for it.
+    battle.CloseLoadOut();
     battle.SetGold(battle.Gold() - price);
     EffectManager::SpawnTextEffect(trap.Position(), Format("-${0}", price), GoldYellow);
     EffectManager::SpawnTrapConstructionSmoke(trap.Position());

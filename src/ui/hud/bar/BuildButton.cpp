@@ -285,6 +285,10 @@ void AvailableTrapButton::SetLoadOutMenu(LoadOutMenu* menu) {
     _loadOutMenu = menu;
 }
 
+void AvailableTrapButton::SetUpgradeWindow(UpgradeWindow* window) {
+    _upgradeWindow = window;
+}
+
 void AvailableTrapButton::SetHighlight(bool state) {
     if (_highlightSprite)
         _highlightSprite->Owner().SetActive(state);

@@ -89,6 +89,7 @@ public:
     void SetLevel(int level);
     void SetHighlight(bool state);
     void SetLoadOutMenu(LoadOutMenu* menu);
+    void SetUpgradeWindow(UpgradeWindow* window);
     void OnClick() override;
     void OnToggleHover(Hoverable& item) override;
 

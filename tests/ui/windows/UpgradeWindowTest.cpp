@@ -1,0 +1,296 @@
+#include "battle/BattleScene.h"
+
+#include "battle/tutorial/TutorialManager.h"
+#include "core/data/TrapData.h"
+#include "core/data/UpgradeData.h"
+#include "engine/sound/Sound.h"
+#include "map/tiles/Tile.h"
+#include "platform/window/Event.h"
+#include "ui/hud/bar/BuildButton.h"
+#include "ui/windows/LoadOutMenu.h"
+#include "ui/windows/LoadOutWidget.h"
+#include "ui/windows/UpgradeItem.h"
+#include "ui/windows/UpgradeWindow.h"
+
+#include <string>
+
+namespace kestrune {
+namespace {
+
+// The mastery window as the battle has it: opened from the load-out window, which the test room offers by
+// itself, since the deck has empty slots.
+class Mastery : public BattleScene {
+protected:
+    static constexpr std::string_view OneWave =
+        R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})";
+    // The room, with a dart trap that the map brings along.
+    static constexpr std::string_view RoomWithDart = R"({
+        "title": "Test Room",
+        "startGold": 700,
+        "route": [["A", "7"]],
+        "prebuiltTraps": [{"row": 1, "col": 4, "type": "Dart", "tier": 0, "direction": 0}],
+        "field": ["111111111",
+                  "A00000007",
+                  "111111111"]
+    })";
+
+    void Open(int gems, std::string_view level = Room) {
+        UserProfile::GameProfile()->Gem = gems;
+        UserProfile::StageProfile()->SetDeckSize(3);
+        UserProfile::StageProfile()->NormalDeck = {TrapType::Dart};
+        OpenStage(level, OneWave);
+        ASSERT_NE(hud, nullptr);
+        loadOut = hud->_loadOutMenu.Get();
+        window = hud->_upgradeWindow.Get();
+        ASSERT_NE(window, nullptr);
+    }
+
+    // Through the load-out window's mastery button, as a player opens it.
+    void OpenWindow() {
+        // The load-out window opens by itself and ignores its buttons until it has grown.
+        ASSERT_TRUE(StepUntil([&] { return loadOut->IsWindowVisible(); }, 2.0f));
+        StepFor(1.0f);
+        loadOut->OnClickUpgradeButton();
+        ASSERT_TRUE(StepUntil([&] { return window->IsVisible() && !window->IsMoving(); }, 2.0f));
+    }
+
+    void CloseWindow() {
+        window->Hide();
+        ASSERT_TRUE(StepUntil([&] { return !window->IsVisible(); }, 2.0f));
+    }
+
+    void HoldShift(bool isHeld) {
+        game->Send({.kind = isHeld ? platform::EventKind::KeyDown : platform::EventKind::KeyUp,
+                    .key = KeyCode::LeftShift});
+        Step();
+    }
+
+    static int Gems() { return UserProfile::GameProfile()->Gem; }
+    static int Level(auto type) { return UserProfile::UpgradeProfile()->GetRealUpgradeLevel(type); }
+    static void SetLevel(auto type, int level) {
+        UserProfile::UpgradeProfile()->SetUpgradeLevel(type, level);
+    }
+    bool IsShown(Object* button) const { return button && button->IsActiveSelf(); }
+
+    LoadOutMenu* loadOut = nullptr;
+    UpgradeWindow* window = nullptr;
+};
+
+TEST_F(Mastery, BuysAndRefundsALevelAtItsPriceAndSavesEveryStep) {
+    Open(2);
+    OpenWindow();
+    // The first trap cell is chosen: at level 1 the minus button is hidden.
+    EXPECT_EQ(window->CurrentTrapType(), TrapType::Dart);
+    EXPECT_TRUE(IsShown(window->PlusButton()));
+    EXPECT_FALSE(IsShown(window->MinusButton()));
+    EXPECT_TRUE(window->Item(TrapType::Dart)->IsHighlighted());
+
+    const int levelUps = Sound::PlayCount("UI_Levelup");
+    window->OnClickPlusButton();
+    EXPECT_EQ(Level(TrapType::Dart), 2);
+    EXPECT_EQ(Gems(), 1);
+    EXPECT_EQ(window->Item(TrapType::Dart)->LevelText(), "2");
+    EXPECT_EQ(Sound::PlayCount("UI_Levelup"), levelUps + 1);
+    // The count runs down to the new figure within a fifth of a second.
+    StepFor(0.25f);
+    EXPECT_EQ(window->GemText(), "1");
+
+    // Two gems buy level 3 no more: plus hides, and a click does nothing.
+    window->OnClickPlusButton();
+    EXPECT_EQ(Level(TrapType::Dart), 2);
+    EXPECT_EQ(Gems(), 1);
+    EXPECT_FALSE(IsShown(window->PlusButton()));
+    EXPECT_TRUE(IsShown(window->MinusButton()));
+
+    // The step down gives back what the step up cost, and the count shows a single gem back at once.
+    window->OnClickMinusButton();
+    EXPECT_EQ(Level(TrapType::Dart), 1);
+    EXPECT_EQ(Gems(), 2);
+    EXPECT_EQ(window->GemText(), "2");
+    EXPECT_FALSE(IsShown(window->MinusButton()));
+    window->OnClickMinusButton();
+    EXPECT_EQ(Level(TrapType::Dart), 1);
+    EXPECT_EQ(Gems(), 2);
+
+    // Each step was written to the save.
+    window->OnClickPlusButton();
+    ReloadProfile();
+    EXPECT_EQ(Level(TrapType::Dart), 2);
+    EXPECT_EQ(Gems(), 1);
+}
+
+TEST_F(Mastery, ShiftMakesFiveStepsWhileTheGemsLastAndTheHighestLevelStops) {
+    Open(10);
+    OpenWindow();
+    HoldShift(true);
+    // 1 + 2 + 3 + 4 gems to level 5, which opens the explanation of the first upgrade.
+    window->OnClickPlusButton();
+    EXPECT_EQ(Level(TrapType::Dart), 5);
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(TutorialManager::CurrentStandaloneTutorial, StandaloneTutorialType::TrapMasteryLevel5);
+    window->OnClickMinusButton();
+    window->OnClickMinusButton();
+    EXPECT_EQ(Level(TrapType::Dart), 1);
+    EXPECT_EQ(Gems(), 10);
+
+    // With a gem short it stops at 4.
+    UserProfile::GameProfile()->Gem = 9;
+    window->OnClickPlusButton();
+    EXPECT_EQ(Level(TrapType::Dart), 4);
+    EXPECT_EQ(Gems(), 3);
+    HoldShift(false);
+
+    // At its group's highest level the plus button stays, and does nothing.
+    const int highest = DataManager::GetUpgradeGroupData(TrapType::Dart)->MaxLevel;
+    SetLevel(TrapType::Dart, highest);
+    UserProfile::GameProfile()->Gem = 500;
+    window->OnClickTrapButton(TrapType::Dart);
+    EXPECT_TRUE(IsShown(window->PlusButton()));
+    window->OnClickPlusButton();
+    EXPECT_EQ(Level(TrapType::Dart), highest);
+    EXPECT_EQ(Gems(), 500);
+
+    // Account upgrades have no highest level.
+    SetLevel(ScalableUpgradeType::LifeBonus, highest);
+    window->OnClickTrapButton(ScalableUpgradeType::LifeBonus);
+    window->OnClickPlusButton();
+    EXPECT_EQ(Level(ScalableUpgradeType::LifeBonus), highest + 1);
+    EXPECT_EQ(Gems(), 500 - highest);
+}
+
+TEST_F(Mastery, HoldingPlusClicksAgainAfterHalfASecondAndThenFaster) {
+    Open(100);
+    OpenWindow();
+    // The press's own click, then the automatic ones at about 0.5, 0.74 and 0.97 s.
+    window->OnPlusButtonDown();
+    window->OnClickPlusButton();
+    StepFor(0.45f);
+    EXPECT_EQ(Level(TrapType::Dart), 2);
+    StepFor(0.1f);
+    EXPECT_EQ(Level(TrapType::Dart), 3);
+    StepFor(0.45f);
+    EXPECT_EQ(Level(TrapType::Dart), 5);
+    window->OnPlusButtonUp();
+    StepFor(1.0f);
+    EXPECT_EQ(Level(TrapType::Dart), 5);
+}
+
+TEST_F(Mastery, LocksTheKindsNotYetEarnedAndNeverTheAccountUpgrades) {
+    // A fresh player is at level 1: the dart and the spike are open, the bolt comes at level 4.
+    Open(0);
+    OpenWindow();
+    EXPECT_FALSE(window->Item(TrapType::Dart)->IsLocked());
+    EXPECT_FALSE(window->Item(TrapType::Spike)->IsLocked());
+    EXPECT_TRUE(window->Item(TrapType::Bolt)->IsLocked());
+    EXPECT_FALSE(window->Item(TrapType::Bolt)->Button()->Owner().IsActiveSelf());
+    EXPECT_FALSE(window->Item(TrapType::Bolt)->IsHighlighted());
+    for (const ConsumableTrapType type : {ConsumableTrapType::Snare, ConsumableTrapType::Midas}) {
+        const ConsumableTrapData* const data = DataManager::GetConsumableTrapData(type);
+        EXPECT_EQ(window->Item(type)->IsLocked(), !data->UnlockCondition.IsUnlocked()) << EnumName(type);
+    }
+    EXPECT_FALSE(window->Item(ScalableUpgradeType::LifeBonus)->IsLocked());
+    EXPECT_FALSE(window->Item(ScalableUpgradeType::GoldBonus)->IsLocked());
+    // Without gems nothing is marked, and the chosen trap offers neither button.
+    EXPECT_FALSE(window->Item(TrapType::Dart)->IsHighlighted());
+    EXPECT_FALSE(IsShown(window->PlusButton()));
+    EXPECT_FALSE(IsShown(window->MinusButton()));
+}
+
+TEST_F(Mastery, TheResetGivesBackEveryGemEverEarned) {
+    Open(40);
+    OpenWindow();
+    HoldShift(true);
+    window->OnClickPlusButton();
+    window->OnClickTrapButton(ConsumableTrapType::Snare);
+    window->OnClickPlusButton();
+    window->OnClickTrapButton(ScalableUpgradeType::GoldBonus);
+    window->OnClickPlusButton();
+    HoldShift(false);
+    ASSERT_EQ(Level(ScalableUpgradeType::GoldBonus), 5);
+    const std::string description = window->Description();
+
+    // Chosen last on another tab than the one shown, the selection is dropped by the reset.
+    const int levelUps = Sound::PlayCount("UI_Levelup");
+    window->ResetUpgrades();
+    EXPECT_EQ(Level(TrapType::Dart), 1);
+    EXPECT_EQ(Level(ConsumableTrapType::Snare), 1);
+    EXPECT_EQ(Level(ScalableUpgradeType::GoldBonus), 1);
+    EXPECT_EQ(window->Item(ConsumableTrapType::Snare)->LevelText(), "1");
+    EXPECT_EQ(Gems(), UserProfile::GameProfile()->CalcTotalGemCount());
+    EXPECT_EQ(Sound::PlayCount("UI_Levelup"), levelUps + 1);
+    EXPECT_EQ(window->CurrentScalableType(), ScalableUpgradeType::Count);
+    EXPECT_EQ(window->Description(), description);
+    window->OnClickPlusButton();
+    EXPECT_EQ(Level(ScalableUpgradeType::GoldBonus), 1);
+    ReloadProfile();
+    EXPECT_EQ(Level(TrapType::Dart), 1);
+}
+
+TEST_F(Mastery, TheTabButtonsShowOneTabByTheirNames) {
+    EXPECT_EQ(UpgradeWindow::TabIndexOf("Button_Traps"), 0);
+    EXPECT_EQ(UpgradeWindow::TabIndexOf("Button_Consumables"), 1);
+    EXPECT_EQ(UpgradeWindow::TabIndexOf("Button_Scalables"), 2);
+    EXPECT_EQ(UpgradeWindow::TabIndexOf("Button_Runes"), 0);
+    // Rows of four, none counting as one.
+    EXPECT_FLOAT_EQ(UpgradeWindow::ScrollLength(0), 0.66f);
+    EXPECT_FLOAT_EQ(UpgradeWindow::ScrollLength(4), 0.66f);
+    EXPECT_FLOAT_EQ(UpgradeWindow::ScrollLength(18), 2.9f);
+}
+
+TEST_F(Mastery, ClosingInBattleBringsTheLoadOutBackWithTheNewStartAndPricesAndDamage) {
+    Open(100);
+    const int startGold = manager->Gold();
+    const int dartPrice = DataManager::GetTrapPrice(TrapType::Dart);
+    OpenWindow();
+    HoldShift(true);
+    window->OnClickTrapButton(ScalableUpgradeType::GoldBonus);
+    window->OnClickPlusButton();
+    window->OnClickTrapButton(TrapType::Dart);
+    window->OnClickPlusButton();
+    window->OnClickPlusButton();
+    HoldShift(false);
+    ASSERT_EQ(Level(TrapType::Dart), 11);
+    CloseWindow();
+
+    ASSERT_TRUE(StepUntil([&] { return loadOut->IsWindowVisible(); }, 1.0f));
+    const int goldBonus = DataManager::GetScalableUpgradeData(ScalableUpgradeType::GoldBonus)->IntValue;
+    EXPECT_EQ(manager->Gold(), startGold + 5 * goldBonus);
+    // Ten levels make the dart cheaper and hit harder, by four per cent a level.
+    EXPECT_LT(DataManager::GetTrapPrice(TrapType::Dart), dartPrice);
+    const Trap& mastered = BuildTrap(TrapType::Dart, 1, 4);
+    SetLevel(TrapType::Dart, 1);
+    const Trap& plain = BuildTrap(TrapType::Dart, 1, 5);
+    EXPECT_FLOAT_EQ(mastered.DamageValue(), plain.DamageValue() * 1.4f);
+}
+
+TEST_F(Mastery, AnUpgradeOfAPrebuiltTrapClosesTheLoadOutSoThatItsPriceStaysPaid) {
+    SetLevel(TrapType::Dart, 5);
+    Open(0, RoomWithDart);
+    ASSERT_TRUE(StepUntil([&] { return loadOut->IsWindowVisible(); }, 2.0f));
+    StepFor(1.0f);
+    loadOut->OnClickDoneButton();
+    StepFor(1.0f);
+    ASSERT_FALSE(loadOut->IsWindowVisible());
+    Trap* const dart = Field::Instance->GetTile(1, 4)->_installedTrap.Get();
+    ASSERT_NE(dart, nullptr);
+    ASSERT_TRUE(manager->IsLoadOutEnabled());
+
+    const int gold = manager->Gold();
+    const int price = DataManager::GetTrapUpgradePrice(TrapType::Dart, 1);
+    hud->OnRightClickTerrain({}, dart->ParentTile());
+    Step();
+    hud->OnClickTierUpgradeButton(1, &dart->Data()->Tiers.At(1));
+    ASSERT_EQ(dart->Tier(), 1);
+    EXPECT_EQ(manager->Gold(), gold - price);
+    EXPECT_FALSE(manager->IsLoadOutEnabled());
+
+    // The tab that would lead through the load-out to the mastery window and its new start is refused.
+    StepFor(0.5f);
+    hud->_loadOutWidget->OnClickLoadOutButton();
+    StepFor(0.5f);
+    EXPECT_FALSE(loadOut->IsWindowVisible());
+    EXPECT_EQ(manager->Gold(), gold - price);
+}
+
+} // namespace
+} // namespace kestrune
