@@ -102,6 +102,7 @@
 #include "scenes/stage/windows/EncyclopediaItem.h"
 #include "scenes/stage/windows/LeaderboardWindow.h"
 #include "scenes/stage/windows/PlainWindows.h"
+#include "scenes/stage/windows/StageInfoPanel.h"
 #include "scenes/title/TitleManager.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/alerts/AchievementToastPopup.h"
@@ -314,6 +315,7 @@ void AddSceneKinds(ComponentKinds& kinds) {
     kinds.Add<InfoWindow>("InfoWindow");
     kinds.Add<CloudSaveWindow>("CloudSaveWindow");
     kinds.Add<LeaderboardWindow>("LeaderboardWindow");
+    kinds.Add<StageInfoPanel>("StageInfoPanel");
     kinds.Add<SplashScene>("SplashScene");
     kinds.Add<StageManager>("StageManager");
     kinds.Add<StageMapCamera>("StageMapCamera");

@@ -1,0 +1,231 @@
+#include "combat/units/Unit.h"
+#include "core/data/CampaignData.h"
+#include "core/services/CloudManager.h"
+#include "core/services/ServicesGame.h"
+#include "core/text/TextManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/controls/ScrollArea.h"
+#include "engine/drawing/Atlas.h"
+#include "engine/drawing/ParticleEmitter.h"
+#include "engine/drawing/Sprite.h"
+#include "engine/drawing/Texture.h"
+#include "engine/sound/Sound.h"
+#include "engine/text/TextMesh.h"
+#include "map/level/FieldData.h"
+#include "scenes/stage/MapPreview.h"
+#include "scenes/stage/windows/AchievementWindow.h"
+#include "scenes/stage/windows/CloudImportWindow.h"
+#include "scenes/stage/windows/Encyclopedia.h"
+#include "scenes/stage/windows/EncyclopediaItem.h"
+#include "support/TestPlayer.h"
+#include "ui/windows/AchievementWindowItem.h"
+#include "ui/windows/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kestrune {
+namespace {
+
+using enum CloudManager::SaveSlotType;
+
+// The stage map's side windows in a scene of their own, over the real tables and a new profile.
+class SideWindows : public ::testing::Test {
+protected:
+    SideWindows() {
+        game.WriteAsset("Scene/SideWindows.json", R"({"children": [
+            {"name": "InterfaceCamera", "extends": "Prefab/Camera/InterfaceCamera"},
+            {"name": "Windows", "children": [
+                {"name": "Encyclopedia", "extends": "Prefab/UI/Stage/Encyclopedia"},
+                {"name": "AchievementWindow", "extends": "Prefab/UI/Stage/AchievementWindow"},
+                {"name": "CloudImportWindow", "extends": "Prefab/UI/Stage/CloudImportWindow"}
+            ]}
+        ]})");
+    }
+
+    template <class T>
+    T& Open(std::string_view name) {
+        game.Open("SideWindows");
+        // A hidden window is found through its active parent.
+        T& window = *World::Find("Windows")->Find(name)->Get<T>();
+        window.ShowWindow(true);
+        game.RunFor(0.5f);
+        return window;
+    }
+
+    static UserGameProfile& Profile() { return *UserProfile::GameProfile(); }
+
+    ServicesGame game;
+};
+
+std::vector<EncyclopediaItem*> Rows() {
+    std::vector<EncyclopediaItem*> rows = World::FindAll<EncyclopediaItem>();
+    std::ranges::sort(rows, std::ranges::greater(),
+                      [](const EncyclopediaItem* row) { return row->Owner().LocalPosition().y; });
+    return rows;
+}
+
+std::string TextOf(const Object& row, std::string_view path) {
+    return row.Find(path)->Get<TextMesh>()->Text();
+}
+
+TEST_F(SideWindows, TheEncyclopediaShowsAnEnemyOnceAStageThatBringsItHasARecord) {
+    const auto discovered = [](const std::vector<EncyclopediaItem*>& rows) {
+        std::vector<UnitType> types;
+        for (const EncyclopediaItem* row : rows) {
+            if (row->Type() != UnitType::Count)
+                types.push_back(row->Type());
+        }
+        return types;
+    };
+    const Encyclopedia& window = Open<Encyclopedia>("Encyclopedia");
+    std::vector<EncyclopediaItem*> rows = Rows();
+    ASSERT_EQ(rows.size(), 22U);
+    EXPECT_EQ(discovered(rows), (std::vector{UnitType::Peasant, UnitType::Adventurer, UnitType::Warrior,
+                                             UnitType::King, UnitType::Knight}));
+    const Object& unknown = rows[5]->Owner();
+    for (const std::string_view path : {"Name", "Desc", "HP/Text", "Damage/Text", "Bounty", "Exp"})
+        EXPECT_EQ(TextOf(unknown, path), "?") << path;
+    EXPECT_EQ(unknown.Find("Portrait/Unit")->Get<Sprite>()->GetPicture()->name, "empty");
+    // Every row can be scrolled into view.
+    const ScrollArea& list = *window.Owner().Find("Panel/List")->Get<ScrollArea>();
+    EXPECT_FLOAT_EQ(list.ContentLength(), 22 * 0.46f);
+    EXPECT_GE(list.ContentLength(), list.MeasureContent());
+
+    // A record without gems is enough: the player has met those enemies.
+    Profile().SetStageClearInfo("Showdown", 0, 10, 0, false);
+    Open<Encyclopedia>("Encyclopedia");
+    rows = Rows();
+    EXPECT_EQ(discovered(rows).size(), 8U);
+    EXPECT_EQ(rows[19]->Type(), UnitType::Copter);
+    EXPECT_EQ(rows[20]->Type(), UnitType::Boss_Robot);
+    EXPECT_EQ(rows[21]->Type(), UnitType::Bobomb);
+    EXPECT_TRUE(rows[20]->Owner().Find("Portrait/Unit")->Get<Animator>()->IsPlaying("Walk_0"));
+}
+
+TEST_F(SideWindows, AnEncyclopediaRowReadsItsNumbersFromTheEnemysTemplate) {
+    Open<Encyclopedia>("Encyclopedia");
+    const Object& peasant = Rows()[0]->Owner();
+    EXPECT_EQ(TextOf(peasant, "Name"), "@Peasant_Name_1");
+    EXPECT_EQ(TextOf(peasant, "HP/Text"), "4");
+    EXPECT_EQ(TextOf(peasant, "Desc"), "> " + TextManager::GetLocalizedText("@Peasant_Desc"));
+    EXPECT_EQ(TextOf(peasant, "Bounty"), "$10");
+    EXPECT_EQ(TextOf(peasant, "Exp"), " @10");
+    EXPECT_EQ(peasant.Find("Portrait/Unknown")->Get<TextMesh>()->Text(), "");
+
+    // A blow deals the unit's strength, a shot its projectile's damage; healers and spellcasters show none.
+    const struct {
+        std::string_view unit;
+        std::string_view damage;
+    } cases[] = {
+        {"Peasant", "1"}, {"Boss_Robot", "6"}, {"Marksman", "2"}, {"Wizard", "N/A"}, {"Druid", "N/A"}};
+    for (const auto& c : cases) {
+        const Unit& unit = *Template::Load("Prefab/Units/Unit_" + std::string(c.unit)).Get<Unit>();
+        EXPECT_EQ(EncyclopediaItem::DamageText(unit), c.damage) << c.unit;
+    }
+}
+
+TEST_F(SideWindows, ALockedHiddenAchievementKeepsItsSecretAndAnEarnedOneShowsWhen) {
+    Profile().SetAchievementUnlockInfo(AchievementType::CloseCall, DateTime{2026, 3, 9, 17, 5, 0});
+    // A date that the profile holds in some other form is shown as it stands.
+    Profile().SetAchievementUnlockInfo(AchievementType::Hardcore, DateTime{});
+    Profile().AchievementUnlockInfo[AchievementType::Hardcore].UnlockTime = "9 March, at dusk";
+    const AchievementWindow& window = Open<AchievementWindow>("AchievementWindow");
+    std::vector<AchievementWindowItem*> rows = World::FindAll<AchievementWindowItem>();
+    ASSERT_EQ(rows.size(), DataManager::GetAchievementDictionary().size());
+    EXPECT_FLOAT_EQ(window.Owner().Find("Panel/List")->Get<ScrollArea>()->ContentLength(),
+                    0.46f * static_cast<float>(rows.size()) + 0.1f);
+    const auto row = [&](AchievementType type) {
+        return &(*std::ranges::find(rows, type, &AchievementWindowItem::Type))->Owner();
+    };
+    const Color grey{0.4f, 0.4f, 0.4f, 1.0f};
+
+    ASSERT_TRUE(DataManager::GetAchievementData(AchievementType::Quarter)->IsHidden);
+    const Object& hidden = *row(AchievementType::Quarter);
+    EXPECT_EQ(TextOf(hidden, "Title"), "???");
+    EXPECT_EQ(TextOf(hidden, "Desc"), "@UI_HiddenAchievement");
+    EXPECT_EQ(TextOf(hidden, "Time"), "@UI_Achievement_Locked");
+    EXPECT_EQ(hidden.Find("Title")->Get<TextMesh>()->GetColor(), grey);
+    EXPECT_EQ(hidden.Find("Desc")->Get<TextMesh>()->GetColor(), grey);
+    EXPECT_EQ(hidden.Find("Icon")->Get<Sprite>()->GetPicture(), Atlas::Find("achievement_locked"));
+
+    // A locked one that is not hidden tells what it asks for.
+    EXPECT_EQ(TextOf(*row(AchievementType::DeathFromAbove), "Title"), "@Ac_DeathFromAbove_Name");
+
+    const Object& earned = *row(AchievementType::CloseCall);
+    EXPECT_EQ(TextOf(earned, "Title"), "@Ac_CloseCall_Name");
+    EXPECT_NE(earned.Find("Title")->Get<TextMesh>()->GetColor(), grey);
+    EXPECT_NE(earned.Find("Icon")->Get<Sprite>()->GetPicture(), Atlas::Find("achievement_locked"));
+    EXPECT_EQ(TextOf(earned, "Time"), "Earned 2026-03-09 17:05");
+    EXPECT_EQ(TextOf(*row(AchievementType::Hardcore), "Time"), "9 March, at dusk");
+}
+
+// A slot's record of a profile with that much experience.
+std::string Record(int exp) {
+    const std::string game = R"({"EXP": )" + std::to_string(exp) + "}";
+    return ToJson(CloudManager::CloudSaveData{exp, CloudManager::Encrypt(game), CloudManager::Encrypt("{}"),
+                                              CloudManager::Encrypt("{}")});
+}
+
+TEST_F(SideWindows, AnImportKeepsTheReplacedProgressAsTheBackupAndAnEmptySlotOnlyClicks) {
+    game.StartServices();
+    Profile().SetEXP(1234);
+    CloudStore::Get().Write("Save_Auto", Record(5000));
+    CloudImportWindow& window = Open<CloudImportWindow>("CloudImportWindow");
+    EXPECT_EQ(window.Owner().Find("Panel/Current")->Get<TextMesh>()->Text(),
+              TextManager::Format("@UI_CloudSave_CurrentXP", "1,234"));
+    EXPECT_EQ(window.Owner().Find("Panel/Auto/Text")->Get<TextMesh>()->Text(),
+              TextManager::Format("@UI_CloudSave_SlotData_Auto", "5,000"));
+    EXPECT_EQ(window.Owner().Find("Panel/Manual/Text")->Get<TextMesh>()->Text(),
+              TextManager::GetLocalizedText("@UI_CloudSave_SlotEmpty_Manual"));
+
+    TestPlayer player(game);
+    const int clicks = Sound::PlayCount("metal_lock");
+    player.Tap(*window.Owner().Find("Panel/Manual"));
+    EXPECT_EQ(Sound::PlayCount("metal_lock"), clicks + 1);
+    EXPECT_EQ(MessageBox::Current(), nullptr);
+
+    player.Tap(*window.Owner().Find("Panel/Auto"));
+    game.RunFor(0.5f);
+    ASSERT_NE(MessageBox::Current(), nullptr);
+    EXPECT_EQ(MessageBox::Current()->Message(),
+              TextManager::Format("@UI_CloudSave_ConfirmImport", "1,234", "5,000"));
+    EXPECT_FALSE(CloudManager::LoadSaveData(SlotRestore));
+    MessageBox::Current()->OnClickLeftButton();
+    EXPECT_EQ(CloudManager::LoadSaveData(SlotRestore).value().EXP, 1234);
+    game.RunFor(5.0f);
+    EXPECT_EQ(World::SceneName(), "Stage");
+    EXPECT_EQ(Profile().EXP(), 5000);
+}
+
+TEST(SideWindowsMapPreview, FramesTheLevelAndDrawsNothingPastTheWidthOfItsFirstRow) {
+    TestGame game;
+    DataManager::Init();
+    MapPreview& preview =
+        *game.Make(R"({"components": {"Sprite": {}, "MapPreview": {"_renderer": "."}}})").Get<MapPreview>();
+    constexpr int Cell = MapPreview::TexelsPerCell;
+    FieldData field;
+    field.Field.assign(11, std::string(20, '0'));
+    preview.DrawPreview(field);
+    EXPECT_EQ(preview.Width(), 20);
+    EXPECT_EQ(preview.Height(), 11);
+    EXPECT_EQ(preview.PreviewTexture()->Width(), 22 * Cell);
+    EXPECT_EQ(preview.PreviewTexture()->Height(), 13 * Cell);
+
+    // The second row runs two cells past the first, into the frame and beyond the picture.
+    field.Field = {"00000", "0000000", "00000"};
+    preview.DrawPreview(field);
+    const Texture& texture = *preview.PreviewTexture();
+    ASSERT_EQ(texture.Width(), 7 * Cell);
+    const Pixel black{0, 0, 0, 255};
+    for (int y = 0; y < texture.Height(); ++y) {
+        for (int x = 0; x < Cell; ++x) {
+            EXPECT_EQ(texture.Pixels().At(x, y), black);
+            EXPECT_EQ(texture.Pixels().At(texture.Width() - 1 - x, y), black);
+        }
+    }
+}
+
+} // namespace
+} // namespace kestrune
