@@ -43,7 +43,8 @@ constexpr std::array SpawnableUnits{
 constexpr std::array RarerUnits{UnitType::Knight, UnitType::HeavyArmor, UnitType::Brute};
 
 constexpr std::string_view ChineseTitle = "Title Chinese";
-constexpr float ChineseTitleScale = 0.25f;
+// The Chinese title is drawn in the Latin one's pixels, over the same crest.
+constexpr float ChineseTitleScale = 1.0f;
 constexpr Vector2 ChineseTitlePosition{-0.02f, 0.27f};
 
 bool Chance(int percent) {
