@@ -199,6 +199,30 @@ TEST_F(SideWindows, AnImportKeepsTheReplacedProgressAsTheBackupAndAnEmptySlotOnl
     EXPECT_EQ(Profile().EXP(), 5000);
 }
 
+TEST(TapEffect, SparksWhereThePointerLetsGoOfAControlAndNowhereElse) {
+    TestGame game;
+    game.WriteAsset("Scene/Taps.json", R"({"children": [
+        {"name": "InterfaceCamera", "extends": "Prefab/Camera/InterfaceCamera"},
+        {"name": "Button", "layer": "Interface", "position": [1, 0.5], "components": {"HitBox": {"size": [40, 20]}}},
+        {"name": "Taps", "layer": "Overlay", "components": {
+            "ParticleEmitter": {"sprites": ["side_spark_0"], "life": 1, "unscaledTime": true},
+            "TapEffect": {"_tapParticle": "."}}}
+    ]})");
+    game.Open("Taps");
+    const ParticleEmitter& sparks = *World::Find("Taps")->Get<ParticleEmitter>();
+    TestPlayer player(game);
+    player.Tap({-1.0f, -0.5f});
+    EXPECT_TRUE(sparks.Particles().empty());
+    for (const PointerKind pointer : {PointerKind::Mouse, PointerKind::Finger}) {
+        TestPlayer(game, pointer).Tap(*World::Find("Button"));
+        const size_t count = sparks.Particles().size();
+        EXPECT_GE(count, 10U);
+        EXPECT_LE(count, 14U);
+        EXPECT_LT(Distance(sparks.Owner().WorldPosition(), {1.0f, 0.5f}), 0.01f);
+        game.RunFor(1.5f);
+    }
+}
+
 TEST(SideWindowsMapPreview, FramesTheLevelAndDrawsNothingPastTheWidthOfItsFirstRow) {
     TestGame game;
     DataManager::Init();
