@@ -42,6 +42,7 @@ int Gems() {
 
 void UpgradeItem::Describe(Fields& fields) {
     fields.Add("_levelText", _levelText);
+    fields.Add("_levelPlate", _levelPlate);
     fields.Add("_highlightSprite", _highlightSprite);
     fields.Add("_lockCover", _lockCover);
     fields.Add("_trapButtonOffset", _trapButtonOffset);
@@ -76,6 +77,8 @@ void UpgradeItem::Lock(const TrapUnlockCondition& condition) {
         _lockCover->SetActive(isLocked);
     if (_trapButton)
         _trapButton->Owner().SetActive(!isLocked);
+    if (_levelPlate)
+        _levelPlate->SetActive(!isLocked);
 }
 
 void UpgradeItem::Init(UpgradeWindow& window, TrapType type, int row, int column) {

@@ -48,6 +48,8 @@ private:
 
     Ref<AvailableTrapButton> _trapButton;
     Ref<TextMesh> _levelText;
+    // The level's plate, hidden with the button while the kind is locked; optional.
+    Ref<Object> _levelPlate;
     const UpgradeGroupData* _data = nullptr;
     const ConsumableUpgradeGroupData* _consumableData = nullptr;
     const ScalableUpgradeData* _scalableData = nullptr;

@@ -98,6 +98,7 @@ private:
     void ShowBlackCover();
     void HideBlackCover();
     void ShowTab(int index);
+    void RefreshDeckPrices();
     static int StepCount();
     static void SaveProfile();
 

@@ -5,6 +5,8 @@
 #include "engine/scene/Time.h"
 #include "engine/text/TextMesh.h"
 #include "scenes/stage/Gembox.h"
+#include "ui/hud/GameUIManager.h"
+#include "ui/hud/bar/BuildButton.h"
 #include "ui/windows/LoadOutMenu.h"
 #include "ui/windows/UpgradeItem.h"
 #include "ui/windows/UpgradeWindow.h"
@@ -135,6 +137,23 @@ void UpgradeWindow::SetGem(int value) {
     _gemChanged = true;
 }
 
+// Mastery makes traps cheaper: the deck's buttons and the load-out's slots show the new prices, and the
+// start that follows greys those the gold no longer pays for.
+void UpgradeWindow::RefreshDeckPrices() {
+    if (GameUIManager* const hud = GameUIManager::Instance.Get()) {
+        for (const Ref<BuildButton>& button : hud->AvailableTrapButtons()) {
+            if (button)
+                button->SetType(button->Type());
+        }
+    }
+    if (_loadOutMenu) {
+        for (const Ref<BuildButton>& slot : _loadOutMenu->_slotButtons) {
+            if (slot)
+                slot->SetType(slot->Type());
+        }
+    }
+}
+
 // ---- The cover and the motions ----
 
 void UpgradeWindow::ShowBlackCover() {
@@ -204,6 +223,7 @@ Routine UpgradeWindow::Coroutine_Hide() {
     _isMoving = false;
     if (_loadOutMenu) {
         _loadOutMenu->ShowWindow(LoadOutDelay, true);
+        RefreshDeckPrices();
         // A bought account upgrade counts in this battle's start.
         if (GameManager::Instance)
             GameManager::Instance->CalcLifeAndGold();

@@ -4,6 +4,7 @@
 #include "core/data/TrapData.h"
 #include "core/data/UpgradeData.h"
 #include "engine/sound/Sound.h"
+#include "engine/text/TextMesh.h"
 #include "map/tiles/Tile.h"
 #include "platform/window/Event.h"
 #include "ui/hud/bar/BuildButton.h"
@@ -255,8 +256,12 @@ TEST_F(Mastery, ClosingInBattleBringsTheLoadOutBackWithTheNewStartAndPricesAndDa
     ASSERT_TRUE(StepUntil([&] { return loadOut->IsWindowVisible(); }, 1.0f));
     const int goldBonus = DataManager::GetScalableUpgradeData(ScalableUpgradeType::GoldBonus)->IntValue;
     EXPECT_EQ(manager->Gold(), startGold + 5 * goldBonus);
-    // Ten levels make the dart cheaper and hit harder, by four per cent a level.
-    EXPECT_LT(DataManager::GetTrapPrice(TrapType::Dart), dartPrice);
+    // Ten levels make the dart cheaper, on the deck's button too, and hit harder by four per cent a level.
+    const int masteredPrice = DataManager::GetTrapPrice(TrapType::Dart);
+    EXPECT_LT(masteredPrice, dartPrice);
+    const BuildButton& deckButton = *hud->AvailableTrapButtons().front();
+    ASSERT_EQ(deckButton.Type(), TrapType::Dart);
+    EXPECT_EQ(deckButton.Owner().Find("Price")->Get<TextMesh>()->Text(), std::to_string(masteredPrice));
     const Trap& mastered = BuildTrap(TrapType::Dart, 1, 4);
     SetLevel(TrapType::Dart, 1);
     const Trap& plain = BuildTrap(TrapType::Dart, 1, 5);
