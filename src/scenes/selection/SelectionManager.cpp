@@ -118,8 +118,10 @@ void SelectionManager::PlaceGrid(const std::vector<Ref<BuildButton>>& buttons, i
         if (!button)
             continue;
         const int cell = static_cast<int>(k);
-        const Vector2 offset{static_cast<float>(cell % GridColumns) * GridSpacing,
-                             -static_cast<float>(cell / GridColumns) * GridSpacing};
+        const int row = cell / GridColumns;
+        const int column = cell % GridColumns;
+        const Vector2 offset{static_cast<float>(column) * GridSpacing,
+                             -static_cast<float>(row) * GridSpacing};
         button->Owner().SetLocalPosition(button->Owner().LocalPosition() + offset);
         if (cell >= shownCount)
             button->Owner().SetActive(false);
