@@ -45,6 +45,8 @@ void AchievementWindowItem::Describe(Fields& fields) {
     fields.Add("_descText", _descText);
     fields.Add("_unlockedTimeText", _unlockedTimeText);
     fields.Add("_isAlwaysEarned", _isAlwaysEarned);
+    fields.Add("_frame", _frame);
+    fields.Add("_earnedFrame", _earnedFrame);
 }
 
 void AchievementWindowItem::Wake() {
@@ -52,6 +54,8 @@ void AchievementWindowItem::Wake() {
         _titleColor = _titleText->GetColor();
     if (_descText)
         _descColor = _descText->GetColor();
+    if (_frame)
+        _lockedFrame = _frame->GetPicture();
 }
 
 void AchievementWindowItem::Init(AchievementType type) {
@@ -85,6 +89,8 @@ std::string AchievementWindowItem::UnlockTimeText(std::string_view unlockTime) {
 void AchievementWindowItem::ShowLocked(bool isHidden) {
     if (_icon)
         _icon->SetPicture(&IconOr(LockedIcon));
+    if (_frame)
+        _frame->SetPicture(_lockedFrame);
     SetColor(_titleText, LockedTextColor);
     SetColor(_descText, LockedTextColor);
     if (isHidden) {
@@ -97,6 +103,8 @@ void AchievementWindowItem::ShowLocked(bool isHidden) {
 void AchievementWindowItem::ShowUnlocked(std::string_view iconName, const AchievementUnlockInfo* info) {
     if (_icon)
         _icon->SetPicture(&IconOr(iconName));
+    if (_frame && _earnedFrame)
+        _frame->SetPicture(_earnedFrame);
     SetColor(_titleText, _titleColor);
     SetColor(_descText, _descColor);
     SetText(_unlockedTimeText, info ? UnlockTimeText(info->UnlockTime) : std::string());

@@ -10,6 +10,7 @@
 namespace kestrune {
 
 class Sprite;
+struct Picture;
 class TextMesh;
 struct AchievementUnlockInfo;
 
@@ -19,7 +20,9 @@ struct AchievementUnlockInfo;
 class AchievementWindowItem : public Component {
 public:
     // "_icon", "_titleText", "_descText", "_unlockedTimeText", which the toast does without, and
-    // "_isAlwaysEarned" for the toast, which announces only what was just earned.
+    // "_isAlwaysEarned" for the toast, which announces only what was just earned, and "_frame" with the
+    // picture
+    // "_earnedFrame" that it wears once the achievement is earned.
     void Describe(Fields& fields) override;
     void Wake() override;
 
@@ -40,6 +43,10 @@ private:
     Ref<TextMesh> _descText;
     Ref<TextMesh> _unlockedTimeText;
     bool _isAlwaysEarned = false;
+    Ref<Sprite> _frame;
+    const Picture* _earnedFrame = nullptr;
+    // The template's own frame, for a locked row.
+    const Picture* _lockedFrame = nullptr;
     // The template's colours, which an unlocked row shows again after a locked one.
     Color _titleColor = Color::White;
     Color _descColor = Color::White;

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/data/Enum.h"
 #include "engine/drawing/Sprite.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Format.h"
 #include "engine/text/TextMesh.h"
@@ -109,6 +110,7 @@ void EncyclopediaItem::ShowUndiscovered() {
             sprite->SetPicture(EmptySprite);
             sprite->SetScale(1.0f);
         }
+        _animator->Owner().SetLocalPosition({});
     }
     for (const Ref<TextMesh>* mesh :
          {&_nameText, &_hpText, &_descText, &_bountyText, &_expText, &_damageText, &_lockedText})
@@ -126,6 +128,12 @@ void EncyclopediaItem::FitPortrait() {
     const float size = std::max(frame.texels.width, frame.texels.height);
     const float shrink = size > _portraitSize ? std::ceil(size / _portraitSize) : 1.0f;
     sprite->SetScale(1.0f / shrink);
+    // The middle of the picture, not its pivot at the feet, goes to the middle of the socket, on whole
+    // pixels.
+    const Vector2 middle{frame.texels.width * 0.5f - frame.pivot.x,
+                         frame.texels.height * 0.5f - frame.pivot.y};
+    const Vector2 offset{std::round(middle.x / shrink), std::round(middle.y / shrink)};
+    _animator->Owner().SetLocalPosition(offset * (-1.0f / PixelsPerUnit));
 }
 
 } // namespace kestrune
