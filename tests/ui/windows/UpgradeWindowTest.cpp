@@ -5,11 +5,15 @@
 #include "core/data/UpgradeData.h"
 #include "engine/sound/Sound.h"
 #include "engine/text/TextMesh.h"
+#include "game/TestGame.h"
 #include "map/tiles/Tile.h"
 #include "platform/window/Event.h"
+#include "scenes/stage/StageManager.h"
+#include "support/TestPlayer.h"
 #include "ui/hud/bar/BuildButton.h"
 #include "ui/windows/LoadOutMenu.h"
 #include "ui/windows/LoadOutWidget.h"
+#include "ui/windows/Tooltip.h"
 #include "ui/windows/UpgradeItem.h"
 #include "ui/windows/UpgradeWindow.h"
 
@@ -176,6 +180,17 @@ TEST_F(Mastery, HoldingPlusClicksAgainAfterHalfASecondAndThenFaster) {
     EXPECT_EQ(Level(TrapType::Dart), 5);
 }
 
+TEST_F(Mastery, UnderPurityTheDetailDescribesTheHalvedLevelAndTheCellTheStoredOne) {
+    UserProfile::StageProfile()->_difficultyState[DifficultyType::Purity] = true;
+    SetLevel(TrapType::Dart, 10);
+    Open(0);
+    OpenWindow();
+    EXPECT_EQ(window->Item(TrapType::Dart)->LevelText(), "10");
+    EXPECT_EQ(window->Description(), Tooltip::GetDesc(*DataManager::GetUpgradeGroupData(TrapType::Dart), 5));
+    EXPECT_TRUE(IsShown(window->MinusButton()));
+    UserProfile::StageProfile()->_difficultyState = {};
+}
+
 TEST_F(Mastery, LocksTheKindsNotYetEarnedAndNeverTheAccountUpgrades) {
     // A fresh player is at level 1: the dart and the spike are open, the bolt comes at level 4.
     Open(0);
@@ -295,6 +310,39 @@ TEST_F(Mastery, AnUpgradeOfAPrebuiltTrapClosesTheLoadOutSoThatItsPriceStaysPaid)
     StepFor(0.5f);
     EXPECT_FALSE(loadOut->IsWindowVisible());
     EXPECT_EQ(manager->Gold(), gold - price);
+}
+
+TEST(MasteryOnTheStageMap, OpensFromTheMenuAndKeepsTheGemBoxEqualToTheGemsLeft) {
+    TestGame game;
+    DataManager::Init();
+    UserProfile::Init();
+    UserProfile::GameProfile()->TutorialProgress = static_cast<int>(TutorialType::Count) - 1;
+    TutorialManager::RefreshTutorialCursor();
+    UserProfile::GameProfile()->Gem = 4;
+    game.Open("Stage");
+    game.RunFor(1.0f);
+    World::Find("StageManager")->Get<StageManager>()->OnClickUpgradeButton();
+    game.RunFor(1.0f);
+    Object* const object = World::Find("UpgradeWindow");
+    ASSERT_NE(object, nullptr);
+    UpgradeWindow& window = *object->Get<UpgradeWindow>();
+    const TextMesh& gembox = *World::Find("Gembox")->Find("Box/Count")->Get<TextMesh>();
+    EXPECT_EQ(gembox.Text(), "4");
+
+    window.OnClickPlusButton();
+    window.OnClickPlusButton();
+    EXPECT_EQ(gembox.Text(), "1");
+    window.OnClickMinusButton();
+    EXPECT_EQ(gembox.Text(), "3");
+
+    // The back key closes it; the choice of cell is still there when it opens again.
+    window.OnClickTrapButton(TrapType::Spike);
+    TestPlayer(game).Type(KeyCode::Escape);
+    game.RunFor(1.0f);
+    EXPECT_FALSE(window.IsVisible());
+    window.Show();
+    game.RunFor(1.0f);
+    EXPECT_EQ(window.CurrentTrapType(), TrapType::Spike);
 }
 
 } // namespace
