@@ -15,6 +15,7 @@
 #include "scenes/stage/MapPreview.h"
 #include "scenes/stage/windows/AchievementWindow.h"
 #include "scenes/stage/windows/CloudImportWindow.h"
+#include "scenes/stage/windows/DownloadedMapWindow.h"
 #include "scenes/stage/windows/Encyclopedia.h"
 #include "scenes/stage/windows/EncyclopediaItem.h"
 #include "support/TestPlayer.h"
@@ -197,6 +198,35 @@ TEST_F(SideWindows, AnImportKeepsTheReplacedProgressAsTheBackupAndAnEmptySlotOnl
     game.RunFor(5.0f);
     EXPECT_EQ(World::SceneName(), "Stage");
     EXPECT_EQ(Profile().EXP(), 5000);
+}
+
+TEST(DownloadedMapWindow, DropsOverItsCoverAndRisesAwayAgain) {
+    TestGame game;
+    Object& root = game.Make(R"({"children": [
+        {"name": "Cover", "active": false},
+        {"name": "Gallery", "active": false, "position": [0, 2.5],
+         "components": {"DownloadedMapWindow": {"_blackCover": "../Cover"}}}
+    ]})");
+    Object& gallery = *root.Find("Gallery");
+    auto& window = *gallery.Get<DownloadedMapWindow>();
+    window.Show();
+    EXPECT_TRUE(gallery.IsActiveSelf());
+    EXPECT_TRUE(root.Find("Cover")->IsActiveSelf());
+    window.Hide();
+    game.RunFor(0.3f);
+    EXPECT_LT(gallery.LocalPosition().y, 0.2f) << "the drop goes past its place";
+    game.RunFor(0.3f);
+    EXPECT_NEAR(gallery.LocalPosition().y, 0.0f, 1e-4f);
+    EXPECT_EQ(Sound::PlayCount("UI_Chain"), 1);
+
+    window.Hide();
+    window.Hide();
+    EXPECT_FALSE(root.Find("Cover")->IsActiveSelf());
+    game.RunFor(0.5f);
+    EXPECT_FALSE(gallery.IsActiveSelf());
+    EXPECT_NEAR(gallery.LocalPosition().y, 2.5f, 1e-4f);
+    EXPECT_EQ(Sound::PlayCount("UI_Chain"), 2);
+    EXPECT_EQ(Sound::PlayCount("Dart_hit_1"), 1);
 }
 
 TEST(TapEffect, SparksWhereThePointerLetsGoOfAControlAndNowhereElse) {
