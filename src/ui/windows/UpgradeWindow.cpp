@@ -464,6 +464,15 @@ void UpgradeWindow::OnMouseHoverOnHelp(Hoverable& item) {
 
 // ---- Showing and hiding ----
 
+MessageBox* UpgradeWindow::OpenQuestion() const {
+    MessageBox* const box = MessageBox::Current();
+    for (const Object* node = box ? &box->Owner() : nullptr; node; node = node->Parent()) {
+        if (node == _transform.Get())
+            return box;
+    }
+    return nullptr;
+}
+
 void UpgradeWindow::Show() {
     // The scene's neighbours: the gem box on the stage map, the load-out window in battle.
     if (!_gembox) {
@@ -486,6 +495,12 @@ void UpgradeWindow::Show() {
 void UpgradeWindow::Hide() {
     if (!Owner().IsActiveSelf() || _isMoving)
         return;
+    // The reset question hangs from the window: the back key answers it first, as its "No" does, so that no
+    // question is left open inside a window that has gone.
+    if (MessageBox* const box = OpenQuestion()) {
+        box->OnClickRightButton();
+        return;
+    }
     HideBlackCover();
     StartRoutine("Coroutine_Hide", Coroutine_Hide());
 }

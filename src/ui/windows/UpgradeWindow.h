@@ -15,6 +15,7 @@ class Clickable;
 class Gembox;
 class Hoverable;
 class LoadOutMenu;
+class MessageBox;
 class ScrollArea;
 class Sprite;
 class Template;
@@ -99,6 +100,8 @@ private:
     void HideBlackCover();
     void ShowTab(int index);
     void RefreshDeckPrices();
+    // The reset question while it is on screen.
+    MessageBox* OpenQuestion() const;
     static int StepCount();
     static void SaveProfile();
 

@@ -13,6 +13,7 @@
 #include "ui/hud/bar/BuildButton.h"
 #include "ui/windows/LoadOutMenu.h"
 #include "ui/windows/LoadOutWidget.h"
+#include "ui/windows/MessageBox.h"
 #include "ui/windows/Tooltip.h"
 #include "ui/windows/UpgradeItem.h"
 #include "ui/windows/UpgradeWindow.h"
@@ -225,9 +226,22 @@ TEST_F(Mastery, TheResetGivesBackEveryGemEverEarned) {
     ASSERT_EQ(Level(ScalableUpgradeType::GoldBonus), 5);
     const std::string description = window->Description();
 
+    // The question first; the back key answers it as its "No" does, and the window stays.
+    window->OnClickResetButton();
+    StepFor(0.5f);
+    ASSERT_NE(MessageBox::Current(), nullptr);
+    window->Hide();
+    StepFor(0.5f);
+    EXPECT_EQ(MessageBox::Current(), nullptr);
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_EQ(Level(TrapType::Dart), 6);
+
     // Chosen last on another tab than the one shown, the selection is dropped by the reset.
+    window->OnClickResetButton();
+    StepFor(0.5f);
+    ASSERT_NE(MessageBox::Current(), nullptr);
     const int levelUps = Sound::PlayCount("UI_Levelup");
-    window->ResetUpgrades();
+    MessageBox::Current()->OnClickLeftButton();
     EXPECT_EQ(Level(TrapType::Dart), 1);
     EXPECT_EQ(Level(ConsumableTrapType::Snare), 1);
     EXPECT_EQ(Level(ScalableUpgradeType::GoldBonus), 1);
