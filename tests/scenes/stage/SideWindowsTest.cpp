@@ -119,8 +119,11 @@ TEST_F(SideWindows, AnEncyclopediaRowReadsItsNumbersFromTheEnemysTemplate) {
     const struct {
         std::string_view unit;
         std::string_view damage;
-    } cases[] = {
-        {"Peasant", "1"}, {"Boss_Robot", "6"}, {"Marksman", "2"}, {"Wizard", "N/A"}, {"Druid", "N/A"}};
+    } cases[] = {{"Peasant", "1"},
+                 {"Boss_Robot", "6"},
+                 {"Marksman", "2"},
+                 {"Wizard", "@UI_NoDamage"},
+                 {"Druid", "@UI_NoDamage"}};
     for (const auto& c : cases) {
         const Unit& unit = *Template::Load("Prefab/Units/Unit_" + std::string(c.unit)).Get<Unit>();
         EXPECT_EQ(EncyclopediaItem::DamageText(unit), c.damage) << c.unit;

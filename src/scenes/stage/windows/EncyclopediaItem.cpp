@@ -26,7 +26,8 @@ constexpr std::string_view ProjectileTemplate = "Prefab/Projectile_{}";
 constexpr std::string_view WalkClip = "Walk_0";
 constexpr std::string_view EmptySprite = "empty";
 constexpr std::string_view Unknown = "?";
-constexpr std::string_view NoDamage = "N/A";
+// Said in every language, for an enemy that deals no damage of its own.
+constexpr std::string_view NoDamage = "@UI_NoDamage";
 constexpr std::string_view DamageStyle = "{0:0.#}";
 
 void SetText(const Ref<TextMesh>& mesh, std::string_view text) {

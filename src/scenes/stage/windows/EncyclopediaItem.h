@@ -22,8 +22,8 @@ public:
     void Init(UnitType type);
     UnitType Type() const { return _type; }
 
-    // What a unit's first basic attack deals, or "N/A": the projectile's damage for a shot, the unit's
-    // strength for a blow.
+    // What a unit's first basic attack deals, or the text key of "N/A": the projectile's damage for a shot,
+    // the unit's strength for a blow.
     static std::string DamageText(const Unit& unit);
 
 private:
