@@ -106,6 +106,14 @@ TEST_F(OptionsMenuTest, TogglesShowTheSettingsAtEveryOpeningAndStoreWhatTheyChan
     EXPECT_TRUE(OptionManager::UseBloomFilter());
     EXPECT_EQ(Preferences::GetInt("UseBloomFilter", -1), 1);
 
+    // The music's thumb dragged to the start of its groove silences the music at once.
+    const Object& thumb = Control(menu, "GroupOption/MusicBar/Thumb");
+    player.Drag(thumb.WorldPosition(), thumb.WorldPosition() - Vector2{2.0f, 0.0f});
+    game.RunFrames(2);
+    EXPECT_EQ(Sound::MusicVolume(), 0.0f);
+    EXPECT_EQ(Preferences::GetFloat("VolumeBGM", -1.0f), 0.0f);
+    EXPECT_EQ(Sound::EffectVolume(), 1.0f);
+
     // Changed behind the window's back, as another scene's window or a restart would.
     menu.HideWindow();
     game.RunFor(0.6f);
