@@ -32,6 +32,8 @@ void OptionsMenu::Describe(Fields& fields) {
     fields.Add("_edgeToggleButton", _edgeToggleButton);
     fields.Add("_progressResetButton", _progressResetButton);
     fields.Add("_languageOptionButton", _languageOptionButton);
+    fields.Add("_commands", _commands);
+    fields.Add("_commandsInBattleY", _commandsInBattleY);
     fields.Add("_currentResolutionText", _currentResolutionText);
     fields.Add("_targetResolutionText", _targetResolutionText);
     fields.Add("_fullScreenToggleButton", _fullScreenToggleButton);
@@ -114,6 +116,9 @@ void OptionsMenu::FillSettings() {
         _progressResetButton->SetActive(isOutsideBattle);
     if (_languageOptionButton)
         _languageOptionButton->SetActive(isOutsideBattle);
+    if (_commands)
+        _commands->SetLocalPosition(
+            {_commands->LocalPosition().x, isOutsideBattle ? 0.0f : _commandsInBattleY});
 
     SelectScreensResolution();
     ShowTargetResolution();

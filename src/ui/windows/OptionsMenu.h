@@ -116,6 +116,9 @@ private:
     Ref<Toggle> _edgeToggleButton;
     Ref<Object> _progressResetButton;
     Ref<Object> _languageOptionButton;
+    // The buttons under the switches, which move down in a battle into the room of the two it leaves out.
+    Ref<Object> _commands;
+    float _commandsInBattleY = 0.0f;
     Ref<TextMesh> _currentResolutionText;
     Ref<TextMesh> _targetResolutionText;
     Ref<Toggle> _fullScreenToggleButton;

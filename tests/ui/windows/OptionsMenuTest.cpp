@@ -88,8 +88,8 @@ TEST_F(OptionsMenuTest, TogglesShowTheSettingsAtEveryOpeningAndStoreWhatTheyChan
     EXPECT_TRUE(IsOn(menu, "GroupOption/EffectsToggle"));
     EXPECT_FALSE(IsOn(menu, "GroupOption/BloomToggle"));
     EXPECT_FALSE(IsOn(menu, "GroupOption/ParticlesToggle"));
-    EXPECT_TRUE(Control(menu, "GroupOption/ResetButton").IsActiveSelf());
-    EXPECT_TRUE(Control(menu, "GroupOption/LanguageButton").IsActiveSelf());
+    EXPECT_TRUE(Control(menu, "GroupOption/Commands/ResetButton").IsActiveSelf());
+    EXPECT_TRUE(Control(menu, "GroupOption/Commands/LanguageButton").IsActiveSelf());
 
     Tap(menu, "GroupOption/MusicToggle");
     EXPECT_FALSE(Sound::IsMusicMuted());
@@ -126,7 +126,7 @@ TEST_F(OptionsMenuTest, TogglesShowTheSettingsAtEveryOpeningAndStoreWhatTheyChan
 
 TEST_F(OptionsMenuTest, ABindingTakesAFreeKeyRefusesATakenOneAndIsStoredOnlyBySave) {
     OptionsMenu& menu = Open();
-    Tap(menu, "GroupOption/KeysButton");
+    Tap(menu, "GroupOption/Commands/KeysButton");
     ASSERT_TRUE(Control(menu, "KeySettingWindow").IsActiveSelf());
     EXPECT_EQ(KeyText(menu, "Zoom", 0), "R");
     EXPECT_EQ(KeyText(menu, "Trap", 9), "0");
@@ -154,7 +154,7 @@ TEST_F(OptionsMenuTest, ABindingTakesAFreeKeyRefusesATakenOneAndIsStoredOnlyBySa
     EXPECT_NE(Preferences::GetString("KeySetting", "").find("\"Zoom\":107"), std::string::npos);
 
     // The defaults show in green where they differ from what is stored, and Cancel stores nothing.
-    Tap(menu, "GroupOption/KeysButton");
+    Tap(menu, "GroupOption/Commands/KeysButton");
     EXPECT_EQ(KeyColor(menu, "Zoom", 0), Color::White);
     Tap(menu, "KeySettingWindow/DefaultButton");
     EXPECT_EQ(KeyText(menu, "Zoom", 0), "R");
@@ -168,7 +168,7 @@ TEST_F(OptionsMenuTest, TheDisplayGroupStepsRoundTheListAndChangesTheScreenOnlyO
     ASSERT_GE(sizes.size(), 2u);
     const Resolution start{Screen::Width(), Screen::Height()};
     OptionsMenu& menu = Open();
-    Tap(menu, "GroupOption/DisplayButton");
+    Tap(menu, "GroupOption/Commands/DisplayButton");
     ASSERT_TRUE(Control(menu, "GroupDisplay").IsActiveSelf());
     EXPECT_EQ(menu.SelectedResolution(), start);
 
@@ -189,7 +189,7 @@ TEST_F(OptionsMenuTest, TheDisplayGroupStepsRoundTheListAndChangesTheScreenOnlyO
     EXPECT_EQ((Resolution{Screen::Width(), Screen::Height()}), start);
 
     // Reopened, the group shows the screen again, not the choice that was cancelled.
-    Tap(menu, "GroupOption/DisplayButton");
+    Tap(menu, "GroupOption/Commands/DisplayButton");
     EXPECT_EQ(menu.SelectedResolution(), start);
     EXPECT_EQ(Control(menu, "GroupDisplay/TargetResolution").Get<TextMesh>()->Text(),
               fmt::format("{}x{}", start.width, start.height));
@@ -203,7 +203,7 @@ TEST_F(OptionsMenuTest, TheDisplayGroupStepsRoundTheListAndChangesTheScreenOnlyO
 TEST_F(OptionsMenuTest, TheProgressResetAsksTwiceAndANoAtEitherQuestionEndsIt) {
     OptionsMenu& menu = Open();
     for (const bool isSecondNo : {false, true}) {
-        Tap(menu, "GroupOption/ResetButton");
+        Tap(menu, "GroupOption/Commands/ResetButton");
         ASSERT_NE(MessageBox::Current(), nullptr);
         EXPECT_EQ(MessageBox::Current()->Message(), "@UI_ProgressReset1");
         if (isSecondNo) {
@@ -218,7 +218,7 @@ TEST_F(OptionsMenuTest, TheProgressResetAsksTwiceAndANoAtEitherQuestionEndsIt) {
         EXPECT_EQ(World::SceneName(), "Options");
     }
 
-    Tap(menu, "GroupOption/ResetButton");
+    Tap(menu, "GroupOption/Commands/ResetButton");
     MessageBox::Current()->OnClickLeftButton();
     game.RunFrames(2);
     MessageBox::Current()->OnClickLeftButton();
@@ -229,12 +229,12 @@ TEST_F(OptionsMenuTest, TheProgressResetAsksTwiceAndANoAtEitherQuestionEndsIt) {
 TEST_F(OptionsMenuTest, ALanguageChosenAndCancelledStaysMarkedAndApplyReloadsTheStageMap) {
     OptionsMenu& menu = Open();
     // The current language changes nothing.
-    Tap(menu, "GroupOption/LanguageButton");
+    Tap(menu, "GroupOption/Commands/LanguageButton");
     Tap(menu, "GroupLanguage/ApplyButton");
     EXPECT_TRUE(Control(menu, "GroupOption").IsActiveSelf());
     EXPECT_EQ(World::SceneName(), "Options");
 
-    Tap(menu, "GroupOption/LanguageButton");
+    Tap(menu, "GroupOption/Commands/LanguageButton");
     Tap(menu, "GroupLanguage/Language_French");
     EXPECT_TRUE(IsOn(menu, "GroupLanguage/Language_French"));
     EXPECT_FALSE(IsOn(menu, "GroupLanguage/Language_English"));
@@ -242,7 +242,7 @@ TEST_F(OptionsMenuTest, ALanguageChosenAndCancelledStaysMarkedAndApplyReloadsThe
     Tap(menu, "GroupLanguage/Language_French");
     EXPECT_TRUE(IsOn(menu, "GroupLanguage/Language_French"));
     Tap(menu, "GroupLanguage/CancelButton");
-    Tap(menu, "GroupOption/LanguageButton");
+    Tap(menu, "GroupOption/Commands/LanguageButton");
     EXPECT_TRUE(IsOn(menu, "GroupLanguage/Language_French"));
     EXPECT_EQ(TextManager::LanguageType(), LanguageType::English);
 
@@ -263,8 +263,8 @@ TEST_F(OptionsMenuInBattle, OffersNeitherLanguageNorResetAndItsKeysAndBloomReach
     StepFor(0.6f);
     auto* menu = hud->Owner().FindDescendant("OptionsMenu")->Get<OptionsMenu>();
     ASSERT_TRUE(menu->IsWindowVisible());
-    EXPECT_FALSE(Control(*menu, "GroupOption/ResetButton").IsActiveSelf());
-    EXPECT_FALSE(Control(*menu, "GroupOption/LanguageButton").IsActiveSelf());
+    EXPECT_FALSE(Control(*menu, "GroupOption/Commands/ResetButton").IsActiveSelf());
+    EXPECT_FALSE(Control(*menu, "GroupOption/Commands/LanguageButton").IsActiveSelf());
 
     TestPlayer player(game);
     auto tap = [&](std::string_view path) {
@@ -279,7 +279,7 @@ TEST_F(OptionsMenuInBattle, OffersNeitherLanguageNorResetAndItsKeysAndBloomReach
     EXPECT_FALSE(camera->HasBloom());
 
     // The pause menu's key moves to K.
-    tap("GroupOption/KeysButton");
+    tap("GroupOption/Commands/KeysButton");
     tap("KeySettingWindow/Group_Menu/Button_Assign_0");
     player.Type(KeyCode::K);
     StepFor(0.05f);
