@@ -1,3 +1,4 @@
+#include "battle/tutorial/TutorialManager.h"
 #include "combat/units/Unit.h"
 #include "core/data/CampaignData.h"
 #include "core/services/CloudManager.h"
@@ -13,11 +14,13 @@
 #include "engine/text/TextMesh.h"
 #include "map/level/FieldData.h"
 #include "scenes/stage/MapPreview.h"
+#include "scenes/stage/StageManager.h"
 #include "scenes/stage/windows/AchievementWindow.h"
 #include "scenes/stage/windows/CloudImportWindow.h"
 #include "scenes/stage/windows/DownloadedMapWindow.h"
 #include "scenes/stage/windows/Encyclopedia.h"
 #include "scenes/stage/windows/EncyclopediaItem.h"
+#include "scenes/stage/windows/PlainWindows.h"
 #include "support/TestPlayer.h"
 #include "ui/windows/AchievementWindowItem.h"
 #include "ui/windows/MessageBox.h"
@@ -201,6 +204,37 @@ TEST_F(SideWindows, AnImportKeepsTheReplacedProgressAsTheBackupAndAnEmptySlotOnl
     game.RunFor(5.0f);
     EXPECT_EQ(World::SceneName(), "Stage");
     EXPECT_EQ(Profile().EXP(), 5000);
+}
+
+// The plain windows' buttons are the stage map's handlers, which they reach through the window.
+TEST(PlainWindows, TheirButtonsReachTheStageMap) {
+    TestGame game;
+    DataManager::Init();
+    UserProfile::Init();
+    UserProfile::GameProfile()->TutorialProgress = static_cast<int>(TutorialType::Count) - 1;
+    TutorialManager::RefreshTutorialCursor();
+    game.Open("Stage");
+    game.RunFor(1.0f);
+    StageManager& stageMap = *World::Find("StageManager")->Get<StageManager>();
+    TestPlayer player(game);
+
+    stageMap.OnClickCloudSaveButton();
+    game.RunFor(0.5f);
+    ASSERT_EQ(World::FindAll<CloudSaveWindow>().size(), 1U);
+    player.Tap(*World::FindAll<CloudSaveWindow>().front()->Owner().Find("Panel/Restore/Button"));
+    ASSERT_NE(MessageBox::Current(), nullptr);
+    EXPECT_EQ(MessageBox::Current()->Message(),
+              TextManager::GetLocalizedText("@UI_CloudSave_NoBackupExists"));
+    MessageBox::Current()->OnClickCenterButton();
+    World::FindAll<CloudSaveWindow>().front()->HideWindow();
+    game.RunFor(0.5f);
+
+    stageMap.OnClickInfoButton();
+    game.RunFor(0.5f);
+    ASSERT_EQ(World::FindAll<InfoWindow>().size(), 1U);
+    player.Tap(*World::FindAll<InfoWindow>().front()->Owner().Find("Panel/CreditsButton"));
+    game.RunFor(3.0f);
+    EXPECT_EQ(World::SceneName(), "Credits");
 }
 
 TEST(DownloadedMapWindow, DropsOverItsCoverAndRisesAwayAgain) {
