@@ -40,7 +40,8 @@ private:
     Ref<TextMesh> _damageText;
     Ref<TextMesh> _lockedText;
     UnitType _type = UnitType::Count;
-    // The side of the square, in pixels, that a portrait may fill.
+    // The largest picture, in pixels a side, that a portrait shows at full size; most of a unit's picture is
+    // clear margin, so it may be larger than the socket.
     float _portraitSize = 28.0f;
 };
 
