@@ -133,6 +133,64 @@ TEST_F(SideWindows, AnEncyclopediaRowReadsItsNumbersFromTheEnemysTemplate) {
     }
 }
 
+// Where a text of the row begins and ends, along the row.
+std::pair<float, float> Extent(const Object& row, std::string_view path) {
+    const Object& object = *row.Find(path);
+    TextMesh& mesh = *object.Get<TextMesh>();
+    const Rect bounds = mesh.EstimateBounds(mesh.Text());
+    const float x = object.WorldPosition().x - row.WorldPosition().x;
+    return {x + bounds.Min().x, x + bounds.Max().x};
+}
+
+// A row has room for two lines of description beside its numbers, and its numbers keep apart, in every
+// language.
+TEST_F(SideWindows, EveryEnemysRowFitsItsTextsInEveryLanguage) {
+    const Template& row = Template::Load("Prefab/UI/Stage/EncyclopediaItem");
+    const float frameEdge = 2.0f;
+    for (const LanguageType language : TextManager::AvailableLanguageList()) {
+        TextManager::SetLanguage(language);
+        for (const Encyclopedia::Entry& entry : Encyclopedia::Entries()) {
+            Object& item = row.Instantiate();
+            item.Get<EncyclopediaItem>()->Init(entry.type);
+            TextMesh& desc = *item.Find("Desc")->Get<TextMesh>();
+            const std::string where =
+                std::string(EnumName(language)) + ", " + std::string(EnumName(entry.type));
+            EXPECT_LE(desc.Layout().Lines().size(), 2U) << where << ": " << desc.Text();
+            EXPECT_LT(Extent(item, "Desc").second, Extent(item, "Bounty").first) << where;
+            EXPECT_LT(Extent(item, "Bounty").second, Extent(item, "Exp").first) << where;
+            EXPECT_LT(Extent(item, "HP/Text").second, Extent(item, "Damage/Text").first - 0.05f) << where;
+            EXPECT_LT(Extent(item, "Damage/Text").second, frameEdge) << where;
+            EXPECT_LT(Extent(item, "Exp").second, frameEdge) << where;
+            item.Destroy();
+        }
+        game.RunFrames();
+    }
+    TextManager::SetLanguage(LanguageType::English);
+}
+
+// An achievement's name keeps clear of the time beside it, locked or earned, in every language.
+TEST_F(SideWindows, EveryAchievementsRowFitsItsTextsInEveryLanguage) {
+    const Template& row = Template::Load("Prefab/UI/Stage/AchievementWindowItem");
+    for (const bool isEarned : {false, true}) {
+        for (const LanguageType language : TextManager::AvailableLanguageList()) {
+            TextManager::SetLanguage(language);
+            for (const auto& [type, data] : DataManager::GetAchievementDictionary()) {
+                if (isEarned)
+                    Profile().SetAchievementUnlockInfo(type, DateTime{2026, 12, 29, 23, 59, 0});
+                Object& item = row.Instantiate();
+                item.Get<AchievementWindowItem>()->Init(type);
+                const std::string where =
+                    std::string(EnumName(language)) + ", " + std::string(EnumName(type));
+                EXPECT_LT(Extent(item, "Title").second, Extent(item, "Time").first - 0.05f) << where;
+                EXPECT_LE(item.Find("Desc")->Get<TextMesh>()->Layout().Lines().size(), 2U) << where;
+                item.Destroy();
+            }
+            game.RunFrames();
+        }
+    }
+    TextManager::SetLanguage(LanguageType::English);
+}
+
 TEST_F(SideWindows, ALockedHiddenAchievementKeepsItsSecretAndAnEarnedOneShowsWhen) {
     Profile().SetAchievementUnlockInfo(AchievementType::CloseCall, DateTime{2026, 3, 9, 17, 5, 0});
     // A date that the profile holds in some other form is shown as it stands.
