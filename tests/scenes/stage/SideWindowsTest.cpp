@@ -133,13 +133,19 @@ TEST_F(SideWindows, AnEncyclopediaRowReadsItsNumbersFromTheEnemysTemplate) {
     }
 }
 
-// Where a text of the row begins and ends, along the row.
-std::pair<float, float> Extent(const Object& row, std::string_view path) {
-    const Object& object = *row.Find(path);
+// What a text of the row or window covers, from the row's or window's own position.
+Rect Area(const Object& root, std::string_view path) {
+    const Object& object = *root.Find(path);
     TextMesh& mesh = *object.Get<TextMesh>();
     const Rect bounds = mesh.EstimateBounds(mesh.Text());
-    const float x = object.WorldPosition().x - row.WorldPosition().x;
-    return {x + bounds.Min().x, x + bounds.Max().x};
+    const Vector2 at = object.WorldPosition() - root.WorldPosition();
+    return Rect::FromCorners(bounds.Min() + at, bounds.Max() + at);
+}
+
+// Where a text of the row begins and ends, along the row.
+std::pair<float, float> Extent(const Object& row, std::string_view path) {
+    const Rect area = Area(row, path);
+    return {area.Min().x, area.Max().x};
 }
 
 // A row has room for two lines of description beside its numbers, and its numbers keep apart, in every
@@ -187,6 +193,28 @@ TEST_F(SideWindows, EveryAchievementsRowFitsItsTextsInEveryLanguage) {
             }
             game.RunFrames();
         }
+    }
+    TextManager::SetLanguage(LanguageType::English);
+}
+
+// The information window's account ends above the pointer to the credits, and the cloud actions' texts keep
+// to two lines, in every language.
+TEST_F(SideWindows, ThePlainWindowsHoldTheirTextsInEveryLanguage) {
+    for (const LanguageType language : TextManager::AvailableLanguageList()) {
+        TextManager::SetLanguage(language);
+        Object& info = Template::Load("Prefab/UI/Stage/InfoWindow").Instantiate();
+        const Object& panel = *info.Find("Panel");
+        EXPECT_GT(Area(panel, "About").Min().y, Area(panel, "Credits").Max().y + 0.05f) << EnumName(language);
+        EXPECT_LT(Area(panel, "Credits").Max().x, Area(panel, "CreditsButton/Caption").Min().x - 0.3f)
+            << EnumName(language);
+        Object& cloud = Template::Load("Prefab/UI/Stage/CloudSaveWindow").Instantiate();
+        for (const std::string_view action : {"Export", "Import", "Restore"}) {
+            TextMesh& desc = *cloud.Find("Panel")->Find(action)->Find("Desc")->Get<TextMesh>();
+            EXPECT_LE(desc.Layout().Lines().size(), 3U) << EnumName(language) << ", " << action;
+        }
+        info.Destroy();
+        cloud.Destroy();
+        game.RunFrames();
     }
     TextManager::SetLanguage(LanguageType::English);
 }
