@@ -6,6 +6,7 @@
 #include "core/text/TextManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/controls/ScrollArea.h"
+#include "engine/controls/SpriteBounds.h"
 #include "engine/drawing/Atlas.h"
 #include "engine/drawing/ParticleEmitter.h"
 #include "engine/drawing/Sprite.h"
@@ -212,8 +213,23 @@ TEST_F(SideWindows, ThePlainWindowsHoldTheirTextsInEveryLanguage) {
             TextMesh& desc = *cloud.Find("Panel")->Find(action)->Find("Desc")->Get<TextMesh>();
             EXPECT_LE(desc.Layout().Lines().size(), 3U) << EnumName(language) << ", " << action;
         }
+        // A slot's text stays under its picture and inside its plate, also with an amount in it.
+        Object& import = Template::Load("Prefab/UI/Stage/CloudImportWindow").Instantiate();
+        for (const auto& [slot, key] : {std::pair{"Panel/Auto", "@UI_CloudSave_SlotData_Auto"},
+                                        {"Panel/Manual", "@UI_CloudSave_SlotData_Manual"},
+                                        {"Panel/Auto", "@UI_CloudSave_SlotEmpty_Auto"},
+                                        {"Panel/Manual", "@UI_CloudSave_SlotEmpty_Manual"}}) {
+            const Object& plate = *import.Find(slot);
+            plate.Find("Text")->Get<TextMesh>()->SetText(TextManager::Format(key, "88,888"));
+            const Object& icon = *plate.Find("Icon");
+            const float iconBottom = icon.LocalPosition().y + BoundsOf(*icon.Get<Sprite>()).Min().y;
+            const Rect text = Area(plate, "Text");
+            EXPECT_LT(text.Max().y, iconBottom) << EnumName(language) << ", " << key;
+            EXPECT_GT(text.Min().y, -0.42f) << EnumName(language) << ", " << key;
+        }
         info.Destroy();
         cloud.Destroy();
+        import.Destroy();
         game.RunFrames();
     }
     TextManager::SetLanguage(LanguageType::English);
