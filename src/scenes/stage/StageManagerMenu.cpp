@@ -198,7 +198,8 @@ void StageManager::ToggleHoverText(bool& isHovering, std::string_view text) {
     isHovering = !isHovering;
     if (_titleText)
         _titleText->SetText(isHovering ? TextManager::GetText(text) : std::string());
-    // Whatever was changed in the windows since shows by the time the pointer is back at the button.
+    // The options window may have changed a mute meanwhile; the drawer's button shows it by the time the
+    // pointer is back in the drawer.
     ShowMuteState();
 }
 
