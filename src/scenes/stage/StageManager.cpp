@@ -103,7 +103,6 @@ void StageManager::Start() {
 
     if (_gembox)
         _gembox->RefreshGemCount();
-    ShowMuteState();
     SetLeaderboardView();
     PlaceStages();
     UpdateEXP();

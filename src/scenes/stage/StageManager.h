@@ -101,7 +101,6 @@ public:
     void OnToggleHoverCloudSaveButton();
     void OnToggleHoverCreditsButton();
     void OnToggleHoverFacebookButton();
-    void OnToggleHoverMuteButton();
 
     // The cloud-save window's controls.
     void OnClickCloudImport();
@@ -130,6 +129,7 @@ public:
 
     const std::vector<Ref<StageButton>>& StageButtons() const { return _stageButtons; }
     bool IsWaitingForLevelupBox() const { return _waitingForLevelupBox; }
+    int LevelTooltipIndex() const { return _levelTooltipIndex; }
     // While the experience replays nothing on the map can be pressed.
     bool IsMapBlocked() const { return _transparentScreen && _transparentScreen->IsActiveSelf(); }
     MessageBox* QuitMessageBox() const;
@@ -149,7 +149,6 @@ private:
     void ShowLevel(int level);
     void DescribeMenu(Fields& fields);
     void ToggleHoverText(bool& isHovering, std::string_view text);
-    void ShowMuteState();
 
     Routine Coroutine_ShowUnlockedStages();
     Routine Coroutine_ShowUnlockedStage(const StageData* data, const StageData* prerequisite);
@@ -190,7 +189,6 @@ private:
     Ref<Object> _tutorialSelectStageTip;
     std::vector<Ref<Sprite>> _leaderboardButtonSprites;
     Ref<LeaderboardWindow> _leaderboardWindow;
-    Ref<Toggle> _muteToggle;
 
     std::vector<Ref<StageButton>> _stageButtons;
     const StageData* _lastStageData = nullptr;
@@ -216,7 +214,6 @@ private:
     bool _isHoveringOnCloudSaveButton = false;
     bool _isHoveringOnCreditsButton = false;
     bool _isHoveringOnFacebookButton = false;
-    bool _isHoveringOnMuteButton = false;
 
     static inline bool _isFirstRun = true;
     static inline bool _isFirstStart = true;

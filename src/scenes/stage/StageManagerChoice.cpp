@@ -83,11 +83,11 @@ void StageManager::OnBackKey() {
         _upgradeWindow->Hide();
         return;
     }
-    // The cloud windows and the leaderboard come last, so that the others keep their order.
+    // The cloud windows are left out on purpose: over them the back key asks whether to quit, and they close
+    // by their own buttons. The game service's board closes like the windows of the menu.
     for (UIWindow* window : {_encyclopedia.Get(), static_cast<UIWindow*>(_optionsMenu.Get()),
                              static_cast<UIWindow*>(_helpMenu.Get()), _achievementWindow.Get(),
-                             _infoWindow.Get(), _cloudSaveWindow.Get(), _cloudImportWindow.Get(),
-                             static_cast<UIWindow*>(_leaderboardWindow.Get())}) {
+                             _infoWindow.Get(), static_cast<UIWindow*>(_leaderboardWindow.Get())}) {
         if (IsShown(window)) {
             window->HideWindow();
             return;

@@ -2,7 +2,6 @@
 #include "core/profile/UserProfile.h"
 #include "core/services/CloudManager.h"
 #include "core/services/LeaderboardManager.h"
-#include "core/settings/OptionManager.h"
 #include "core/text/TextManager.h"
 #include "core/utility/Utility.h"
 #include "engine/controls/Toggle.h"
@@ -71,7 +70,6 @@ std::string Amount(int value) {
 
 void StageManager::DescribeMenu(Fields& fields) {
     fields.Add("_leaderboardWindow", _leaderboardWindow);
-    fields.Add("_muteToggle", _muteToggle);
     fields.AddHandler<&StageManager::OnClickUpgradeButton>("OnClickUpgradeButton", *this);
     fields.AddHandler<&StageManager::OnClickOptionButton>("OnClickOptionButton", *this);
     fields.AddHandler<&StageManager::OnClickHelpButton>("OnClickHelpButton", *this);
@@ -101,7 +99,6 @@ void StageManager::DescribeMenu(Fields& fields) {
     fields.AddHandler<&StageManager::OnToggleHoverCloudSaveButton>("OnToggleHoverCloudSaveButton", *this);
     fields.AddHandler<&StageManager::OnToggleHoverCreditsButton>("OnToggleHoverCreditsButton", *this);
     fields.AddHandler<&StageManager::OnToggleHoverFacebookButton>("OnToggleHoverFacebookButton", *this);
-    fields.AddHandler<&StageManager::OnToggleHoverMuteButton>("OnToggleHoverMuteButton", *this);
     fields.AddHandler<&StageManager::OnClickCloudImport>("OnClickCloudImport", *this);
     fields.AddHandler<&StageManager::OnClickCloudExport>("OnClickCloudExport", *this);
     fields.AddHandler<&StageManager::OnClickRestoreBackup>("OnClickRestoreBackup", *this);
@@ -180,17 +177,9 @@ void StageManager::OnClickDownloadedMapButton() {
         _downloadedMapMenu->Show();
 }
 
-// On: every sound off. The toggle has already flipped.
-void StageManager::OnToggleMuteButton(Toggle& toggle) {
-    OptionManager::SetIsMuteBGM(toggle.IsOn());
-    OptionManager::SetIsMuteSFX(toggle.IsOn());
-}
-
-// The options window may have changed either mute meanwhile; the button says "muted" only when both are.
-void StageManager::ShowMuteState() {
-    if (_muteToggle)
-        _muteToggle->SetOn(OptionManager::IsMuteBGM() && OptionManager::IsMuteSFX());
-}
+// The sound is the options window's to change; the drawer hides this button on the desktop, where it would
+// only repeat the window's two switches.
+void StageManager::OnToggleMuteButton(Toggle& /*toggle*/) {}
 
 // The hover texts.
 
@@ -198,9 +187,6 @@ void StageManager::ToggleHoverText(bool& isHovering, std::string_view text) {
     isHovering = !isHovering;
     if (_titleText)
         _titleText->SetText(isHovering ? TextManager::GetText(text) : std::string());
-    // The options window may have changed a mute meanwhile; the drawer's button shows it by the time the
-    // pointer is back in the drawer.
-    ShowMuteState();
 }
 
 void StageManager::OnToggleHoverUpgradeButton() {
@@ -257,10 +243,6 @@ void StageManager::OnToggleHoverCreditsButton() {
 
 void StageManager::OnToggleHoverFacebookButton() {
     ToggleHoverText(_isHoveringOnFacebookButton, "@UI_Community");
-}
-
-void StageManager::OnToggleHoverMuteButton() {
-    ToggleHoverText(_isHoveringOnMuteButton, "@UI_SoundOnOff");
 }
 
 // The links.

@@ -4,10 +4,8 @@
 #include "core/services/AchievementManager.h"
 #include "core/services/CloudManager.h"
 #include "core/services/LeaderboardManager.h"
-#include "core/settings/OptionManager.h"
 #include "core/text/TextManager.h"
 #include "engine/controls/HitBox.h"
-#include "engine/controls/Toggle.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
 #include "engine/text/TextMesh.h"
@@ -81,7 +79,8 @@ protected:
 };
 
 // A tap on the drawer keeps it up for a finger, which hovers only while it is down, and every button opens
-// its window; the back key closes that window and opens no quit box.
+// its window; the back key closes that window and opens no quit box. Over the cloud-save window, which has a
+// button of its own to close it, the back key asks whether to quit.
 TEST_F(StageMenu, EachButtonOpensItsWindowAndTheBackKeyClosesIt) {
     const struct {
         std::string_view button;
@@ -93,7 +92,6 @@ TEST_F(StageMenu, EachButtonOpensItsWindowAndTheBackKeyClosesIt) {
         {"EncyclopediaButton", "Encyclopedia"},
         {"AchievementsButton", "AchievementWindow"},
         {"InfoButton", "InfoWindow"},
-        {"CloudSaveButton", "CloudSaveWindow"},
     };
     // The mastery explanation has been read, whose box would otherwise come up over the map.
     UserProfile::GameProfile()->SetStandaloneTutorialState(StandaloneTutorialType::TrapMastery);
@@ -116,6 +114,19 @@ TEST_F(StageMenu, EachButtonOpensItsWindowAndTheBackKeyClosesIt) {
     }
     // The mastery button also takes the tip away that pointed at it.
     EXPECT_EQ(World::Find("MasteryTip"), nullptr);
+
+    OpenDrawer(player);
+    player.Tap(*World::Find("CloudSaveButton"));
+    game.RunFor(1.0f);
+    ASSERT_TRUE(IsOpen("CloudSaveWindow"));
+    player.Type(KeyCode::Escape);
+    game.RunFor(1.0f);
+    EXPECT_TRUE(IsOpen("CloudSaveWindow"));
+    ASSERT_NE(Manager().QuitMessageBox(), nullptr);
+    player.Type(KeyCode::Escape);
+    game.RunFor(1.0f);
+    EXPECT_EQ(Manager().QuitMessageBox(), nullptr);
+    EXPECT_TRUE(IsOpen("CloudSaveWindow"));
 }
 
 // Under the mouse the drawer rises while the pointer is over it or its buttons, each button names itself in
@@ -135,7 +146,6 @@ TEST_F(StageMenu, HoveredButtonsNameThemselvesAndKeepTheDrawerUp) {
         {"CloudSaveButton", "@UI_CloudSave"},
         {"CreditsButton", "@UI_Credits"},
         {"CommunityButton", "@UI_Community"},
-        {"MuteButton", "@UI_SoundOnOff"},
     };
     OpenMap();
     TestPlayer player(game);
@@ -154,25 +164,6 @@ TEST_F(StageMenu, HoveredButtonsNameThemselvesAndKeepTheDrawerUp) {
     EXPECT_EQ(TitleLine(), "");
     game.RunFor(1.5f);
     EXPECT_FALSE(World::Find("MenuBar")->Get<MenuBar>()->IsShown());
-}
-
-TEST_F(StageMenu, TheMuteButtonSilencesMusicAndEffectsAndShowsItAtTheNextArrival) {
-    OpenMap();
-    TestPlayer player(game, PointerKind::Finger);
-    OpenDrawer(player);
-    player.Tap(*World::Find("MuteButton"));
-    game.RunFrames(2);
-    EXPECT_TRUE(OptionManager::IsMuteBGM());
-    EXPECT_TRUE(OptionManager::IsMuteSFX());
-    EXPECT_EQ(Preferences::GetInt(OptionManager::MuteSFXKey), 1);
-
-    OpenMap();
-    EXPECT_TRUE(World::Find("MuteButton")->Get<Toggle>()->IsOn());
-    OpenDrawer(player);
-    player.Tap(*World::Find("MuteButton"));
-    game.RunFrames(2);
-    EXPECT_FALSE(OptionManager::IsMuteBGM());
-    EXPECT_FALSE(OptionManager::IsMuteSFX());
 }
 
 // Signed out, the button signs in and shows nothing; pressed again it shows the board that the service keeps,
