@@ -71,58 +71,6 @@ TrapLines DefaultLines(const Trap& trap) {
     };
 }
 
-// Kinds that the data knows but whose classes do not exist yet read their own numbers as these defaults,
-// and whatever the base trap holds from the trap itself.
-struct WindNumbers {
-    float moveSpeedMultiplier = 1.0f;
-    float duration = 0.0f;
-    float cooldownExternal = 0.0f;
-    float cooldownProgressExternal = 0.0f;
-};
-WindNumbers ReadWind(const Trap& trap) {
-    const auto* const wind = dynamic_cast<const Trap_Wind*>(&trap);
-    if (!wind)
-        return {};
-    return {
-        .moveSpeedMultiplier = wind->MoveSpeedMultiplier(),
-        .duration = wind->Duration(),
-        .cooldownExternal = wind->CooldownExternal(),
-        .cooldownProgressExternal = wind->CooldownProgressExternal(),
-    };
-}
-
-struct GrindNumbers {
-    float jamAmount = 0.0f;
-    float jamThreshold = 0.0f;
-};
-GrindNumbers ReadGrind(const Trap& trap) {
-    const auto* const grind = dynamic_cast<const Trap_Grind*>(&trap);
-    if (!grind)
-        return {};
-    return {.jamAmount = grind->JamAmount(), .jamThreshold = grind->JamThreshold()};
-}
-
-float ReadBladeDamagePenalty(const Trap& trap) {
-    const auto* const blade = dynamic_cast<const Trap_Blade*>(&trap);
-    return blade ? blade->DamagePenalty() : 0.0f;
-}
-
-struct SpawnerNumbers {
-    int aliveUnitCount = 0;
-    int maxUnitCount = 0;
-};
-SpawnerNumbers ReadSpawner(const Trap_Spawner& spawner) {
-    return {.aliveUnitCount = spawner.AliveUnitCount(), .maxUnitCount = spawner.MaxUnitCount};
-}
-
-struct HarvesterNumbers {
-    int goldBonus = 0;
-    int totalEarnedGold = 0;
-};
-HarvesterNumbers ReadHarvester(const Trap_Harvester& harvester) {
-    return {.goldBonus = harvester.GoldBonus(), .totalEarnedGold = harvester.TotalEarnedGold()};
-}
-
 TrapLines LinesOf(Trap& trap) {
     TrapLines lines = DefaultLines(trap);
     switch (trap.Type()) {
@@ -135,29 +83,31 @@ TrapLines LinesOf(Trap& trap) {
             };
         }
         break;
-    case TrapType::Wind: {
-        const WindNumbers wind = ReadWind(trap);
-        lines = {
-            .stat1 = Format("{0}: {1}%", Label("@UI_Slow"), Percentage(1.0f - wind.moveSpeedMultiplier)),
-            .stat2 = Format("{0}: {1:F1}", Label("@UI_Duration"), wind.duration),
-            .number = Format("{0:F1}", wind.cooldownExternal),
-            .bar = wind.cooldownProgressExternal,
-        };
+    case TrapType::Wind:
+        if (const auto* const wind = trap.As<Trap_Wind>()) {
+            lines = {
+                .stat1 =
+                    Format("{0}: {1}%", Label("@UI_Slow"), Percentage(1.0f - wind->MoveSpeedMultiplier())),
+                .stat2 = Format("{0}: {1:F1}", Label("@UI_Duration"), wind->Duration()),
+                .number = Format("{0:F1}", wind->CooldownExternal()),
+                .bar = wind->CooldownProgressExternal(),
+            };
+        }
         break;
-    }
-    case TrapType::Grind: {
-        const GrindNumbers grind = ReadGrind(trap);
-        lines = {
-            .stat1 = Format("{0}: {1:F1}", Label("@UI_Damage"), trap.DamageValue()),
-            .stat2 = Format("{0}: {1}", Label("@UI_Capacity"), static_cast<int>(grind.jamThreshold)),
-            .number = Format("{0:F1}", grind.jamThreshold - grind.jamAmount),
-            .bar = 1.0f - Fraction(grind.jamAmount, grind.jamThreshold),
-        };
+    case TrapType::Grind:
+        if (const auto* const grind = trap.As<Trap_Grind>()) {
+            lines = {
+                .stat1 = Format("{0}: {1:F1}", Label("@UI_Damage"), trap.DamageValue()),
+                .stat2 = Format("{0}: {1}", Label("@UI_Capacity"), static_cast<int>(grind->JamThreshold())),
+                .number = Format("{0:F1}", grind->JamThreshold() - grind->JamAmount()),
+                .bar = 1.0f - Fraction(grind->JamAmount(), grind->JamThreshold()),
+            };
+        }
         break;
-    }
     case TrapType::Blade:
-        lines.stat1 =
-            Format("{0}: {1:F1}", Label("@UI_Damage"), trap.DamageValue() - ReadBladeDamagePenalty(trap));
+        if (const auto* const blade = trap.As<Trap_Blade>())
+            lines.stat1 =
+                Format("{0}: {1:F1}", Label("@UI_Damage"), trap.DamageValue() - blade->DamagePenalty());
         break;
     case TrapType::Lightning:
         lines.stat2 = Format(LightningCooldownLine, Label("@UI_Cooldown"));
@@ -173,17 +123,15 @@ TrapLines LinesOf(Trap& trap) {
     case TrapType::Spawner_Demon:
     case TrapType::Spawner_Necromancer:
         if (const auto* const spawner = trap.As<Trap_Spawner>()) {
-            const SpawnerNumbers units = ReadSpawner(*spawner);
             lines.stat1 =
-                Format("{0}: {1}/{2}", Label("@UI_Units"), units.aliveUnitCount, units.maxUnitCount);
+                Format("{0}: {1}/{2}", Label("@UI_Units"), spawner->AliveUnitCount(), spawner->MaxUnitCount);
         }
         break;
     case TrapType::Harvester:
         if (const auto* const harvester = trap.As<Trap_Harvester>()) {
-            const HarvesterNumbers gold = ReadHarvester(*harvester);
             lines = {
-                .stat1 = Format("{0}: {1}", Label("@UI_GoldPerUnit"), gold.goldBonus),
-                .stat2 = Format("{0}: {1}", Label("@UI_EarnedGold"), gold.totalEarnedGold),
+                .stat1 = Format("{0}: {1}", Label("@UI_GoldPerUnit"), harvester->GoldBonus()),
+                .stat2 = Format("{0}: {1}", Label("@UI_EarnedGold"), harvester->TotalEarnedGold()),
                 .bar = 0.0f,
             };
         }
