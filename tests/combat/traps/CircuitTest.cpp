@@ -426,10 +426,7 @@ TEST_F(Circuits, TheMachinesLightningStrikesAtMostTwentyUnitsInItsRange) {
     Enemy(CorridorRow, 4);
     auto& machine = *TrapAt<Trap_Slot>(4, 11);
     machine.ShotLightnings();
-    const std::vector<Lightning*> bolts = World::FindAll<Lightning>();
-    if (bolts.empty())
-        GTEST_SKIP() << "this battle has no template for the bolts yet";
-    EXPECT_EQ(bolts.size(), 20U);
+    EXPECT_EQ(World::FindAll<Lightning>().size(), 20U);
 }
 
 TEST_F(Circuits, TheMachinesLightningAddsATenthOfEachUnitsHealthUpToAHundredButNothingForTheRobot) {
