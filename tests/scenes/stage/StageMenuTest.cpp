@@ -166,8 +166,8 @@ TEST_F(StageMenu, HoveredButtonsNameThemselvesAndKeepTheDrawerUp) {
     EXPECT_FALSE(World::Find("MenuBar")->Get<MenuBar>()->IsShown());
 }
 
-// Signed out, the button signs in and shows nothing; pressed again it shows the board that the service keeps,
-// with the player's own best, and closing the window tells the service.
+// Signed out, the button signs in and shows nothing; pressed again it shows the player's best on each board
+// that the service keeps, and closing the window tells the service.
 TEST_F(StageMenu, TheLeaderboardButtonSignsInFirstAndThenShowsTheBoard) {
     // As at the title, for a player who turned the service down once.
     Preferences::SetInt(AchievementManager::UseGameServiceKey, 0);
@@ -181,16 +181,16 @@ TEST_F(StageMenu, TheLeaderboardButtonSignsInFirstAndThenShowsTheBoard) {
     ASSERT_TRUE(AchievementManager::GameServiceConnected());
 
     LeaderboardManager::ReportTotalScore(12345);
+    LeaderboardManager::ReportScore("Crossroads", 800);
     OpenDrawer(player);
     player.Tap(*World::Find("LeaderboardButton"));
     game.RunFor(1.0f);
     ASSERT_TRUE(IsOpen("LeaderboardWindow"));
     const LeaderboardWindow& window = *World::Find("LeaderboardWindow")->Get<LeaderboardWindow>();
-    ASSERT_EQ(window.Rows().size(), 1U);
-    EXPECT_EQ(window.Rows()[0].rank, 1);
-    EXPECT_EQ(window.Rows()[0].score, 12345);
-    EXPECT_TRUE(window.Rows()[0].isOwn);
-    EXPECT_EQ(World::Find("Row_1")->Find("Score")->Get<TextMesh>()->Text(), "12,345");
+    ASSERT_EQ(window.Rows().size(), 2U);
+    EXPECT_TRUE(window.Rows()[0].isAsked);
+    EXPECT_EQ(World::Find("Row_LEADERBOARD_TOTALEXP")->Find("Score")->Get<TextMesh>()->Text(), "12,345");
+    EXPECT_EQ(World::Find("Row_EXP_Crossroads")->Find("Score")->Get<TextMesh>()->Text(), "800");
 
     player.Type(KeyCode::Escape);
     game.RunFor(1.0f);
@@ -199,18 +199,28 @@ TEST_F(StageMenu, TheLeaderboardButtonSignsInFirstAndThenShowsTheBoard) {
     EXPECT_EQ(Preferences::GetInt(AchievementManager::UseGameServiceKey), 1);
 }
 
-TEST(LeaderboardWindow, RanksOnlyTheBoardAskedForBestFirstAndTheEarlierOfTwoEqualScoresAbove) {
+// The board asked for comes first, then the stages' boards in the campaign's order, whatever order the
+// service keeps them in; a board that no stage names is left out.
+TEST(LeaderboardWindow, ListsTheAskedBoardFirstThenTheStagesInTheCampaignsOrder) {
     TestGame game;
-    const std::vector<GameServices::Entry> entries{{"EXP_FirstBlood", 900, 10},
-                                                   {"LEADERBOARD_TOTALEXP", 40, 30},
-                                                   {"LEADERBOARD_TOTALEXP", 70, 20},
-                                                   {"LEADERBOARD_TOTALEXP", 40, 5}};
-    const auto rows = LeaderboardWindow::RankEntries(entries, LeaderboardManager::TotalBoard);
+    DataManager::Init();
+    const std::vector<GameServices::Entry> entries{{"EXP_Gone", 50, 1},
+                                                   {"EXP_LostRoyals", 300, 4},
+                                                   {"EXP_FirstBlood", 900, 10},
+                                                   {"LEADERBOARD_TOTALEXP", 40, 30}};
+    const auto rows = LeaderboardWindow::BoardRows(entries, LeaderboardManager::TotalBoard);
     ASSERT_EQ(rows.size(), 3U);
-    EXPECT_EQ(rows[0].score, 70);
-    EXPECT_EQ(rows[1].reportTime, 5);
-    EXPECT_EQ(rows[2].reportTime, 30);
-    EXPECT_EQ(rows[2].rank, 3);
+    EXPECT_EQ(rows[0].board, LeaderboardManager::TotalBoard);
+    EXPECT_TRUE(rows[0].isAsked);
+    EXPECT_EQ(rows[0].name, TextManager::GetLocalizedText("@UI_Leaderboard_TotalEXP"));
+    EXPECT_EQ(rows[1].board, "EXP_FirstBlood");
+    EXPECT_EQ(rows[1].score, 900);
+    EXPECT_FALSE(rows[1].isAsked);
+    EXPECT_EQ(rows[2].board, "EXP_LostRoyals");
+    EXPECT_EQ(rows[2].reportTime, 4);
+
+    // Before any battle has been reported the board asked for may be missing too.
+    EXPECT_TRUE(LeaderboardWindow::BoardRows({{"EXP_Gone", 50, 1}}, LeaderboardManager::TotalBoard).empty());
 }
 
 // Export, reset, import back through the window's way, then restore the backup that the import left.

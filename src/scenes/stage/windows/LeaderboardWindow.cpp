@@ -5,6 +5,7 @@
 #include "core/text/TextManager.h"
 #include "core/utility/DateTime.h"
 #include "core/utility/Utility.h"
+#include "engine/controls/ScrollArea.h"
 #include "engine/scene/Template.h"
 #include "engine/sound/Sound.h"
 #include "engine/text/TextMesh.h"
@@ -40,9 +41,9 @@ std::string BoardTitle(std::string_view board) {
 
 void LeaderboardWindow::Describe(Fields& fields) {
     UIWindow::Describe(fields);
-    fields.Add("_boardText", _boardText);
     fields.Add("_statusText", _statusText);
     fields.Add("_rowParent", _rowParent);
+    fields.Add("_list", _list);
     fields.Add("_rowPrefab", _rowPrefab);
     fields.Add("_rowSpacing", _rowSpacing);
     fields.AddHandler<&LeaderboardWindow::OnClickClose>("OnClickClose", *this);
@@ -54,8 +55,6 @@ void LeaderboardWindow::Open(GameServices::LeaderboardRequest request) {
     _request = std::move(request);
     Sound::Play("UI_Chain");
     ShowWindow(true);
-    if (_boardText)
-        _boardText->SetText(BoardTitle(_request->board));
     ClearRows();
     ShowStatus("@UI_Leaderboard_Loading");
 
@@ -69,23 +68,23 @@ void LeaderboardWindow::Open(GameServices::LeaderboardRequest request) {
 }
 
 std::vector<LeaderboardWindow::Row>
-LeaderboardWindow::RankEntries(const std::vector<GameServices::Entry>& entries, std::string_view board) {
+LeaderboardWindow::BoardRows(const std::vector<GameServices::Entry>& entries, std::string_view askedBoard) {
+    const auto rowOf = [&](std::string_view board) -> std::optional<Row> {
+        const auto found = std::ranges::find(entries, board, &GameServices::Entry::id);
+        if (found == entries.end())
+            return std::nullopt;
+        return Row{found->id, BoardTitle(board), found->value, found->reportTime, board == askedBoard};
+    };
     std::vector<Row> rows;
-    for (const GameServices::Entry& entry : entries) {
-        // The service keeps the best score of the account that is signed in, so each of its entries is the
-        // player's own.
-        if (entry.id == board)
-            rows.push_back({0, TextManager::GetLocalizedText("@UI_Leaderboard_You"), entry.value,
-                            entry.reportTime, true});
+    if (std::optional<Row> asked = rowOf(askedBoard))
+        rows.push_back(std::move(*asked));
+    for (const StageData& stage : DataManager::GetStageDatas()) {
+        const std::string board = LeaderboardManager::StageBoard(stage.UniqueID);
+        if (board == askedBoard)
+            continue;
+        if (std::optional<Row> row = rowOf(board))
+            rows.push_back(std::move(*row));
     }
-    // The earlier of two equal scores ranks first, as it was there first.
-    std::ranges::stable_sort(rows, [](const Row& a, const Row& b) {
-        return a.score != b.score ? a.score > b.score : a.reportTime < b.reportTime;
-    });
-    if (std::ssize(rows) > MaxRows)
-        rows.resize(MaxRows);
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].rank = static_cast<int>(i) + 1;
     return rows;
 }
 
@@ -95,7 +94,7 @@ void LeaderboardWindow::ShowAnswer(const std::optional<std::vector<GameServices:
         ShowStatus("@UI_Leaderboard_Unavailable");
         return;
     }
-    _rows = RankEntries(*entries, _request->board);
+    _rows = BoardRows(*entries, _request->board);
     if (_rows.empty()) {
         ShowStatus("@UI_Leaderboard_Empty");
         return;
@@ -106,15 +105,18 @@ void LeaderboardWindow::ShowAnswer(const std::optional<std::vector<GameServices:
     for (size_t i = 0; i < _rows.size(); ++i) {
         const Row& row = _rows[i];
         Object& object = _rowPrefab->Instantiate(_rowParent.Get());
-        object.SetName("Row_" + std::to_string(row.rank));
-        object.SetLocalPosition({0.0f, -_rowSpacing * static_cast<float>(i)});
-        SetRowText(object, "Rank", std::to_string(row.rank));
+        object.SetName("Row_" + row.board);
+        object.SetLocalPosition({0.0f, -_rowSpacing * (static_cast<float>(i) + 0.5f)});
         SetRowText(object, "Name", row.name);
         SetRowText(object, "Score", Utility::IntToFormattedString(row.score));
         SetRowText(object, "Date",
                    DateTime::FromUnixSeconds(row.reportTime).ToString().substr(0, DateLength));
         if (Object* const mark = object.Find("Mark"))
-            mark->SetActive(row.isOwn);
+            mark->SetActive(row.isAsked);
+    }
+    if (_list) {
+        _list->SetContentLength(_rowSpacing * static_cast<float>(_rows.size()));
+        _list->SetValue(0.0f);
     }
 }
 

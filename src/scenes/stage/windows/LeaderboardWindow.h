@@ -9,23 +9,22 @@
 
 namespace kestrune {
 
+class ScrollArea;
 class Template;
 class TextMesh;
 
-// The game service's own view of a leaderboard: the best scores that it keeps, with their ranks, whose they
-// are and when they were made, the player's own row marked. The service hands it a board to show; closing
-// the window tells the service so, once.
+// The game service's own view of the leaderboards. The service keeps one account, whoever shares its folder,
+// and on each board the best score of that account, so the view lists the boards that hold a score with that
+// best and its date: the board asked for first, marked, then the stages' boards in the campaign's order. The
+// service hands it a board to show; closing the window tells the service so, once.
 class LeaderboardWindow : public UIWindow {
 public:
-    // A board shows no more rows than this.
-    static constexpr int MaxRows = 8;
-
     struct Row {
-        int rank = 0;
+        std::string board;
         std::string name;
         int score = 0;
         int64_t reportTime = 0;
-        bool isOwn = false;
+        bool isAsked = false;
     };
 
     void Describe(Fields& fields) override;
@@ -35,9 +34,10 @@ public:
     void Open(GameServices::LeaderboardRequest request);
     void OnClickClose() { HideWindow(); }
 
-    // The board's entries best first, as the rows show them.
-    static std::vector<Row> RankEntries(const std::vector<GameServices::Entry>& entries,
-                                        std::string_view board);
+    // The rows for the service's entries, the board asked for first. Entries of boards that no stage of the
+    // campaign names are left out, as the view could not say what they rank.
+    static std::vector<Row> BoardRows(const std::vector<GameServices::Entry>& entries,
+                                      std::string_view askedBoard);
     const std::vector<Row>& Rows() const { return _rows; }
 
 protected:
@@ -49,9 +49,9 @@ private:
     void ShowStatus(std::string_view key);
     void Close();
 
-    Ref<TextMesh> _boardText;
     Ref<TextMesh> _statusText;
     Ref<Object> _rowParent;
+    Ref<ScrollArea> _list;
     const Template* _rowPrefab = nullptr;
     float _rowSpacing = 0.2f;
 
