@@ -34,7 +34,8 @@ public:
     // The sizes to choose from, smallest first; never empty.
     static std::vector<Resolution> Resolutions();
     static bool IsFullScreen();
-    // The size changes in a later frame, and the desktop may pick another.
+    // The size changes in a later frame, and the desktop may pick another. The choice is kept for the next
+    // start.
     static void SetResolution(int width, int height, bool isFullScreen);
     static void SetFullScreen(bool isFullScreen) { SetResolution(Width(), Height(), isFullScreen); }
 
@@ -42,6 +43,8 @@ public:
     void Resize(int width, int height);
 
 private:
+    void RestoreChosenSize();
+
     platform::Window* _window;
     int _width;
     int _height;

@@ -71,6 +71,8 @@ public:
 
 protected:
     void OnInitialize(bool isFirstTime) override;
+    // The lines that name the screen's size follow it, whoever changed it.
+    void OnScreenResize() override;
 
 private:
     // One binding slot of the key panel, as its template names it.
@@ -86,6 +88,7 @@ private:
     void SetBar(Scrollbar* bar, float value);
     void SelectScreensResolution();
     void ShowTargetResolution();
+    void ShowCurrentResolution();
     void StepResolution(int step);
 
     void AddLanguageItem(kestrune::LanguageType type);

@@ -43,15 +43,24 @@ void OptionsMenu::SelectScreensResolution() {
 }
 
 void OptionsMenu::ShowTargetResolution() {
-    if (_currentResolutionText)
-        _currentResolutionText->SetText(
-            TextManager::Format("@UI_CurrentResolution", Screen::Width(), Screen::Height()));
+    ShowCurrentResolution();
     if (_targetResolutionText)
         _targetResolutionText->SetText(fmt::format("{}x{}", _selectedScreenWidth, _selectedScreenHeight));
     if (_fullScreenToggleButton)
         _fullScreenToggleButton->SetOn(_currentFullScreen);
+}
+
+void OptionsMenu::ShowCurrentResolution() {
+    if (_currentResolutionText)
+        _currentResolutionText->SetText(
+            TextManager::Format("@UI_CurrentResolution", Screen::Width(), Screen::Height()));
     if (_resolutionText)
         _resolutionText->SetText(fmt::format("{} x {}", Screen::Width(), Screen::Height()));
+}
+
+void OptionsMenu::OnScreenResize() {
+    UIWindow::OnScreenResize();
+    ShowCurrentResolution();
 }
 
 void OptionsMenu::OnClickDisplayButton() {

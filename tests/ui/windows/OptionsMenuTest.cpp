@@ -198,6 +198,9 @@ TEST_F(OptionsMenuTest, TheDisplayGroupStepsRoundTheListAndChangesTheScreenOnlyO
     ASSERT_NE(applied, start);
     Tap(menu, "GroupDisplay/ApplyButton");
     EXPECT_EQ((Resolution{Screen::Width(), Screen::Height()}), applied);
+    // The one-press button names the size that the screen took.
+    EXPECT_EQ(Control(menu, "GroupOption/ResolutionButton/Caption").Get<TextMesh>()->Text(),
+              fmt::format("{} x {}", applied.width, applied.height));
 }
 
 TEST_F(OptionsMenuTest, TheProgressResetAsksTwiceAndANoAtEitherQuestionEndsIt) {
