@@ -307,6 +307,7 @@ void AddSceneKinds(ComponentKinds& kinds) {
     kinds.Add<ProgressReset>("ProgressReset");
     kinds.Add<SelectionManager>("SelectionManager");
     kinds.Add<DownloadedMapWindow>("DownloadedMapWindow");
+    kinds.Add<DownloadedMapItem>("DownloadedMapItem");
     kinds.Add<DeckButton>("DeckButton");
     kinds.Add<Encyclopedia>("Encyclopedia");
     kinds.Add<EncyclopediaItem>("EncyclopediaItem");

@@ -93,10 +93,11 @@ TEST_F(SideWindows, TheEncyclopediaShowsAnEnemyOnceAStageThatBringsItHasARecord)
     for (const std::string_view path : {"Name", "Desc", "HP/Text", "Damage/Text", "Bounty", "Exp"})
         EXPECT_EQ(TextOf(unknown, path), "?") << path;
     EXPECT_EQ(unknown.Find("Portrait/Unit")->Get<Sprite>()->GetPicture()->name, "empty");
-    // Every row can be scrolled into view.
+    // Every row can be scrolled into view, and the list ends with the last one.
     const ScrollArea& list = *window.Owner().Find("Panel/List")->Get<ScrollArea>();
     EXPECT_FLOAT_EQ(list.ContentLength(), 22 * 0.46f);
     EXPECT_GE(list.ContentLength(), list.MeasureContent());
+    EXPECT_LT(list.ContentLength(), list.MeasureContent() + 0.05f);
 
     // A record without gems is enough: the player has met those enemies.
     Profile().SetStageClearInfo("Showdown", 0, 10, 0, false);
@@ -243,8 +244,11 @@ TEST_F(SideWindows, ALockedHiddenAchievementKeepsItsSecretAndAnEarnedOneShowsWhe
     const AchievementWindow& window = Open<AchievementWindow>("AchievementWindow");
     std::vector<AchievementWindowItem*> rows = World::FindAll<AchievementWindowItem>();
     ASSERT_EQ(rows.size(), DataManager::GetAchievementDictionary().size());
-    EXPECT_FLOAT_EQ(window.Owner().Find("Panel/List")->Get<ScrollArea>()->ContentLength(),
-                    0.46f * static_cast<float>(rows.size()) + 0.1f);
+    // The last row can be scrolled into view, with a narrow margin under it.
+    const ScrollArea& list = *window.Owner().Find("Panel/List")->Get<ScrollArea>();
+    EXPECT_FLOAT_EQ(list.ContentLength(), 0.46f * static_cast<float>(rows.size()) + 0.1f);
+    EXPECT_GE(list.ContentLength(), list.MeasureContent());
+    EXPECT_LT(list.ContentLength(), list.MeasureContent() + 0.15f);
     const auto row = [&](AchievementType type) {
         return &(*std::ranges::find(rows, type, &AchievementWindowItem::Type))->Owner();
     };
@@ -366,6 +370,38 @@ TEST(DownloadedMapWindow, DropsOverItsCoverAndRisesAwayAgain) {
     EXPECT_NEAR(gallery.LocalPosition().y, 2.5f, 1e-4f);
     EXPECT_EQ(Sound::PlayCount("UI_Chain"), 2);
     EXPECT_EQ(Sound::PlayCount("Dart_hit_1"), 1);
+}
+
+// A shared map's item chooses its stage on the stage map, and the choice outlives the item, as the battle
+// reads it after the stage map is gone.
+TEST(DownloadedMapItem, HandsItsStageToTheStageMap) {
+    TestGame game;
+    DataManager::Init();
+    UserProfile::Init();
+    UserProfile::GameProfile()->TutorialProgress = static_cast<int>(TutorialType::Count) - 1;
+    TutorialManager::RefreshTutorialCursor();
+    game.Open("Stage");
+    game.RunFor(1.0f);
+    Object& gallery = game.Make(R"({"children": [
+        {"name": "Gallery", "active": false, "components": {"DownloadedMapWindow": {}}},
+        {"name": "SharedMap", "components": {"DownloadedMapItem": {"_window": "../Gallery",
+            "_data": {"uniqueID": "SharedKeep", "level": "level_crossroads", "wave": "wave_crossroads"}}}}
+    ]})");
+    // A template cannot name the stage map; the scene that holds the gallery does, as this does.
+    auto& window = *gallery.Find("Gallery")->Get<DownloadedMapWindow>();
+    *static_cast<Ref<StageManager>*>(Fields::Of(window).Find("_stageManager")->value) =
+        World::Find("StageManager")->Get<StageManager>();
+    auto& item = *gallery.Find("SharedMap")->Get<DownloadedMapItem>();
+    item.Init("maps/Shared Keep", 7);
+    EXPECT_EQ(item.Index(), 7U);
+
+    item.OnClickButton();
+    ASSERT_NE(UserProfile::SelectedStageData, nullptr);
+    EXPECT_EQ(UserProfile::GameProfile()->LastPlayedStageID, "SharedKeep");
+    gallery.Destroy();
+    game.RunFrames();
+    EXPECT_EQ(UserProfile::SelectedStageData->UniqueID, "SharedKeep");
+    EXPECT_EQ(UserProfile::SelectedStageData->Level, "level_crossroads");
 }
 
 TEST(TapEffect, SparksWhereThePointerLetsGoOfAControlAndNowhereElse) {

@@ -1,13 +1,18 @@
 #include "scenes/stage/windows/DownloadedMapWindow.h"
 
+#include "engine/controls/Hoverable.h"
 #include "engine/controls/ScrollArea.h"
+#include "engine/drawing/Sprite.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/sound/Sound.h"
+#include "engine/text/TextMesh.h"
 #include "scenes/stage/StageManager.h"
 
-#include <cmath>
-#include <numbers>
+#include <algorithm>
+#include <filesystem>
+#include <utility>
 
 namespace kestrune {
 namespace {
@@ -20,10 +25,6 @@ constexpr float SettleTime = 0.08f;
 constexpr float RiseTime = 0.25f;
 // The chain rattles higher on the way down.
 constexpr float DropChainPitch = 1.8f;
-
-float EaseOut(float progress) {
-    return std::sin(progress * std::numbers::pi_v<float> * 0.5f);
-}
 
 } // namespace
 
@@ -60,8 +61,13 @@ void DownloadedMapWindow::Init() {
 }
 
 void DownloadedMapWindow::OnClickButton(const StageData& data) {
-    if (_stageManager)
-        _stageManager->OnClickStageButton(data);
+    if (!_stageManager)
+        return;
+    // The stage map keeps the chosen stage by its address, and the battle reads it after this scene and its
+    // items are gone, so the choice is held where it outlives them.
+    static StageData chosen;
+    chosen = data;
+    _stageManager->OnClickStageButton(chosen);
 }
 
 Routine DownloadedMapWindow::Coroutine_Drop() {
@@ -95,6 +101,33 @@ Routine DownloadedMapWindow::Coroutine_Move(float distance, float duration) {
         co_await NextFrame();
     }
     panel.SetLocalPosition(start + Vector2{0.0f, distance});
+}
+
+void DownloadedMapItem::Describe(Fields& fields) {
+    fields.Add("_window", _window);
+    fields.Add("_titleMesh", _titleMesh);
+    fields.Add("_gemSprites", _gemSprites);
+    fields.Add("_data", _data);
+    fields.AddHandler<&DownloadedMapItem::OnClickButton>("OnClickButton", *this);
+    fields.AddHandler<&DownloadedMapItem::OnToggleHover>("OnToggleHover", *this);
+}
+
+void DownloadedMapItem::Init(std::string folder, uint64_t index) {
+    _info = std::move(folder);
+    _index = index;
+    if (_titleMesh)
+        _titleMesh->SetText(std::filesystem::path(_info).filename().string());
+}
+
+void DownloadedMapItem::OnClickButton() {
+    if (_window)
+        _window->OnClickButton(_data);
+}
+
+void DownloadedMapItem::OnToggleHover(Hoverable& /*item*/) {
+    const StageManager* const stageMap = _window ? _window->StageMap() : nullptr;
+    if (stageMap)
+        _tooltipIndex = stageMap->LevelTooltipIndex();
 }
 
 } // namespace kestrune
