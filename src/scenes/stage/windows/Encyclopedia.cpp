@@ -87,6 +87,8 @@ void Encyclopedia::OnInitialize(bool isFirstTime) {
         item->Owner().SetLocalPosition(_itemOffset * static_cast<float>(i) + FirstRowPosition, 0.0f);
         item->Init(DiscoveredType(EntryTable[i]));
     }
+    // One step a row, so that the list ends with the last one whatever height the template gives the rows;
+    // the first row's top lies at the top of the list.
     const float pitch = _itemOffset.y != 0.0f ? std::abs(_itemOffset.y) : DefaultRowPitch;
     if (_scrollArea)
         _scrollArea->SetContentLength(static_cast<float>(EntryTable.size()) * pitch);
