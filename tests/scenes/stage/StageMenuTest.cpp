@@ -6,6 +6,8 @@
 #include "core/services/LeaderboardManager.h"
 #include "core/text/TextManager.h"
 #include "engine/controls/HitBox.h"
+#include "engine/online/OnlineSettings.h"
+#include "engine/online/PollTimer.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
 #include "engine/text/TextMesh.h"
@@ -19,6 +21,8 @@
 #include "ui/windows/MessageBox.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace kestrune {
 namespace {
@@ -197,6 +201,18 @@ TEST_F(StageMenu, TheLeaderboardButtonSignsInFirstAndThenShowsTheBoard) {
     EXPECT_FALSE(IsOpen("LeaderboardWindow"));
     EXPECT_EQ(Manager().QuitMessageBox(), nullptr);
     EXPECT_EQ(Preferences::GetInt(AchievementManager::UseGameServiceKey), 1);
+
+    // A player whose service went away while the board was open is not signed in again at the next start.
+    OpenDrawer(player);
+    player.Tap(*World::Find("LeaderboardButton"));
+    game.RunFor(1.0f);
+    ASSERT_TRUE(IsOpen("LeaderboardWindow"));
+    std::filesystem::remove_all(OnlineSettings::CloudFolder());
+    game.RunFor(2.0f * PollTimer::Seconds);
+    ASSERT_FALSE(AchievementManager::GameServiceConnected());
+    World::Find("LeaderboardWindow")->Get<LeaderboardWindow>()->OnClickClose();
+    game.RunFor(1.0f);
+    EXPECT_EQ(Preferences::GetInt(AchievementManager::UseGameServiceKey), 0);
 }
 
 // The board asked for comes first, then the stages' boards in the campaign's order, whatever order the
@@ -221,6 +237,23 @@ TEST(LeaderboardWindow, ListsTheAskedBoardFirstThenTheStagesInTheCampaignsOrder)
 
     // Before any battle has been reported the board asked for may be missing too.
     EXPECT_TRUE(LeaderboardWindow::BoardRows({{"EXP_Gone", 50, 1}}, LeaderboardManager::TotalBoard).empty());
+}
+
+// Each arrival brings the automatic slot up to the device's progress, but never lowers a slot that another
+// computer has taken further.
+TEST_F(StageMenu, TheArrivalWritesTheAutomaticSlotOnlyWhenItIsBehind) {
+    SignIn();
+    UserProfile::GameProfile()->SetEXP(700);
+    OpenMap();
+    ASSERT_TRUE(CloudManager::LoadSaveData(SaveSlotType::SlotAuto));
+    EXPECT_EQ(CloudManager::LoadSaveData(SaveSlotType::SlotAuto)->EXP, 700);
+
+    UserProfile::GameProfile()->SetEXP(300);
+    OpenMap();
+    EXPECT_EQ(CloudManager::LoadSaveData(SaveSlotType::SlotAuto)->EXP, 700);
+    UserProfile::GameProfile()->SetEXP(900);
+    OpenMap();
+    EXPECT_EQ(CloudManager::LoadSaveData(SaveSlotType::SlotAuto)->EXP, 900);
 }
 
 // Export, reset, import back through the window's way, then restore the backup that the import left.
