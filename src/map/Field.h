@@ -104,6 +104,16 @@ public:
     Object* CreateSacrificalPitIndicator(const SacrificialPitData& data);
     // The tile's trap or, when it has none, its barricade.
     void RemoveTrap(int row, int col);
+    // Makes the map's own traps of the kinds that `isRenewed` names anew, as the map brings them, so that
+    // they carry the mastery bought since they were made. Those sold or upgraded meanwhile are left as they
+    // are; a den keeps its rally tile.
+    template <class Test>
+    void RenewPrebuiltTraps(Test isRenewed) {
+        for (const PrebuiltTrapData& data : _fieldData.PrebuiltTrapDatas) {
+            if (isRenewed(data.Type))
+                RenewPrebuiltTrap(data);
+        }
+    }
     void RemoveConsumableTrap(int row, int col);
     void UpdateTrapRangeInArea(int left, int top, int right, int bottom);
 
@@ -195,6 +205,8 @@ private:
     // Sends a cart down the line at once and then at the line's interval, for as long as the scene lives.
     Routine Coroutine_SpawnMineCart(RailData data);
     void InitPrebuiltTraps();
+    Trap* InstallPrebuiltTrap(const PrebuiltTrapData& data);
+    void RenewPrebuiltTrap(const PrebuiltTrapData& data);
     Tile* PutTile(Cell cell, Tile& tile, bool destroyPrevious);
 
     void UpdateRoute(const RouteInfo& route, bool isFlying);

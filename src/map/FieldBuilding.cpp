@@ -1,6 +1,7 @@
 #include "map/Field.h"
 
 #include "combat/traps/Trap.h"
+#include "combat/traps/Trap_Spawner.h"
 #include "core/data/DataManager.h"
 #include "core/utility/Utility.h"
 #include "engine/drawing/TileMap.h"
@@ -212,20 +213,37 @@ void Field::InitDecorations() {
 }
 
 void Field::InitPrebuiltTraps() {
-    for (const PrebuiltTrapData& data : _fieldData.PrebuiltTrapDatas) {
-        Trap* const trap = InstallTrap(data.Row, data.Col, data.Type, data.Direction, true);
-        if (!trap)
-            continue;
-        // Both final tiers follow the last common one.
-        for (int tier = 1; tier <= data.Tier && tier < GameConstants::TrapLastTier; ++tier)
-            trap->SetTier(tier);
-        if (data.Tier >= GameConstants::TrapLastTier) {
-            trap->SetTier(data.Tier);
-            AddFinalTierTrapCount(data.Type, 1);
-        }
-        trap->SetSellPriceToZero();
-        ++_prebuiltTrapCount[ToIndex(data.Type)];
+    for (const PrebuiltTrapData& data : _fieldData.PrebuiltTrapDatas)
+        InstallPrebuiltTrap(data);
+}
+
+Trap* Field::InstallPrebuiltTrap(const PrebuiltTrapData& data) {
+    Trap* const trap = InstallTrap(data.Row, data.Col, data.Type, data.Direction, true);
+    if (!trap)
+        return nullptr;
+    // Both final tiers follow the last common one.
+    for (int tier = 1; tier <= data.Tier && tier < GameConstants::TrapLastTier; ++tier)
+        trap->SetTier(tier);
+    if (data.Tier >= GameConstants::TrapLastTier) {
+        trap->SetTier(data.Tier);
+        AddFinalTierTrapCount(data.Type, 1);
     }
+    trap->SetSellPriceToZero();
+    ++_prebuiltTrapCount[ToIndex(data.Type)];
+    return trap;
+}
+
+void Field::RenewPrebuiltTrap(const PrebuiltTrapData& data) {
+    Tile* const tile = GetTile(data.Row, data.Col);
+    Trap* const old = tile ? tile->_installedTrap.Get() : nullptr;
+    if (!old || !old->IsPrebuilt || old->Type() != data.Type || old->Tier() != data.Tier)
+        return;
+    auto* const den = dynamic_cast<Trap_Spawner*>(old);
+    const Ref<Tile> rally = den ? den->_rallyPointTile : nullptr;
+    RemoveTrap(data.Row, data.Col);
+    Trap* const trap = InstallPrebuiltTrap(data);
+    if (trap && rally)
+        trap->OnClickAction(rally->Position());
 }
 
 } // namespace kestrune

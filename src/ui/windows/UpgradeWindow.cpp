@@ -1,5 +1,6 @@
 #include "ui/windows/UpgradeWindow.h"
 
+#include "battle/GameManager.h"
 #include "battle/tutorial/TutorialManager.h"
 #include "core/GameConstants.h"
 #include "core/data/DataManager.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextMesh.h"
+#include "map/Field.h"
 #include "scenes/stage/Gembox.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/windows/LoadOutMenu.h"
@@ -40,6 +42,9 @@ constexpr int LowestLevel = 1;
 // A tab's scroll length: the rows of cells, and a margin below the last.
 constexpr float ScrollRowLength = 0.56f;
 constexpr float ScrollMargin = 0.1f;
+
+// A description too long for its room loses this many pixels between its lines.
+constexpr float TightLineStep = 1.0f;
 
 // The help tooltip stands this far above its item.
 constexpr Vector3 HelpTooltipOffset{0.0f, 0.16f, 0.0f};
@@ -107,6 +112,7 @@ void UpgradeWindow::Describe(Fields& fields) {
     fields.Add("_upgradeIconSprite", _upgradeIconSprite);
     fields.Add("_upgradeTitleMesh", _upgradeTitleMesh);
     fields.Add("_upgradeDescMesh", _upgradeDescMesh);
+    fields.Add("_upgradeDescRoom", _upgradeDescRoom);
     fields.Add("_plusButton", _plusButton);
     fields.Add("_minusButton", _minusButton);
     fields.Add("_tabMarks", _tabMarks);
@@ -258,13 +264,22 @@ void UpgradeWindow::RefreshSelection() {
         _upgradeIconSprite->SetPicture(icon);
     if (_upgradeTitleMesh)
         _upgradeTitleMesh->SetText(TextManager::GetLocalizedText(name));
-    if (_upgradeDescMesh)
-        _upgradeDescMesh->SetText(desc);
+    SetDescription(desc);
     // Plus stays at the highest level, where a click does nothing and the text says why.
     if (_plusButton)
         _plusButton->SetActive(Game().Gem >= BoughtWithGems::GetPrice(level));
     if (_minusButton)
         _minusButton->SetActive(level > LowestLevel);
+}
+
+void UpgradeWindow::SetDescription(const std::string& text) {
+    TextMesh* const mesh = _upgradeDescMesh.Get();
+    if (!mesh)
+        return;
+    mesh->SetLineSpacing(_upgradeDescLineSpacing);
+    if (_upgradeDescRoom > 0.0f && mesh->EstimateSize(text).y > _upgradeDescRoom)
+        mesh->SetLineSpacing(_upgradeDescLineSpacing - TightLineStep);
+    mesh->SetText(text);
 }
 
 // ---- The level buttons ----
@@ -462,6 +477,27 @@ void UpgradeWindow::OnMouseHoverOnHelp(Hoverable& item) {
     }
 }
 
+// ---- In battle ----
+
+void UpgradeWindow::RememberTrapLevels() {
+    _trapLevelsAtShow.clear();
+    for (const TrapType type : EnumValues<TrapType>())
+        _trapLevelsAtShow[type] = Levels().GetUpgradeLevel(type);
+}
+
+// The window opens only while the load-out may still change, before anything is built or upgraded, so the
+// map's own traps still stand as it brought them and can be made anew. Mastery is read as a trap is made.
+void UpgradeWindow::RenewPrebuiltTraps() const {
+    Field* const field = Field::Instance.Get();
+    const GameManager* const battle = GameManager::Instance.Get();
+    if (!field || !battle || !battle->IsLoadOutEnabled())
+        return;
+    field->RenewPrebuiltTraps([this](TrapType type) {
+        const auto found = _trapLevelsAtShow.find(type);
+        return found != _trapLevelsAtShow.end() && found->second != Levels().GetUpgradeLevel(type);
+    });
+}
+
 // ---- Showing and hiding ----
 
 MessageBox* UpgradeWindow::OpenQuestion() const {
@@ -487,6 +523,8 @@ void UpgradeWindow::Show() {
     if (Owner().IsActiveSelf() || _isMoving)
         return;
     Owner().SetActive(true);
+    if (_loadOutMenu)
+        RememberTrapLevels();
     RefreshSelection();
     ShowBlackCover();
     StartRoutine("Coroutine_Show", Coroutine_Show());

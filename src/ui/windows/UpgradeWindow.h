@@ -90,6 +90,7 @@ private:
     void UpdateGem();
     void SetGem(int value);
     void RefreshSelection();
+    void SetDescription(const std::string& text);
     // The steps of one click of plus or minus; false when nothing was selected.
     template <class Kind>
     bool RaiseLevel(Kind type, int steps);
@@ -100,6 +101,9 @@ private:
     void HideBlackCover();
     void ShowTab(int index);
     void RefreshDeckPrices();
+    // In battle, the traps that the map brought take the mastery bought while the window was open.
+    void RememberTrapLevels();
+    void RenewPrebuiltTraps() const;
     // The reset question while it is on screen.
     MessageBox* OpenQuestion() const;
     static int StepCount();
@@ -124,6 +128,10 @@ private:
     Ref<Sprite> _upgradeIconSprite;
     Ref<TextMesh> _upgradeTitleMesh;
     Ref<TextMesh> _upgradeDescMesh;
+    // The height between the icon and the level buttons that the description may fill; a longer one
+    // closes its lines up by a pixel, which is what the longest mastery texts need. 0 leaves it alone.
+    float _upgradeDescRoom = 0.0f;
+    float _upgradeDescLineSpacing = 0.0f;
     Ref<Object> _plusButton;
     Ref<Object> _minusButton;
     // The tab buttons' lit faces, which mark the tab shown; optional.
@@ -153,6 +161,9 @@ private:
     float _gemChangeTime = 0.2f;
     bool _gemChanged = false;
     int _gemStart = 0;
+
+    // The battle's trap mastery as the window opened.
+    std::map<TrapType, int> _trapLevelsAtShow;
 
     // Where the window hangs while hidden, so that a motion cut short never walks it away.
     Vector2 _hangingPosition;

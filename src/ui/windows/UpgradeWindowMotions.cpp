@@ -51,6 +51,8 @@ float Ease(float elapsed, float duration) {
 void UpgradeWindow::Wake() {
     if (_transform)
         _hangingPosition = _transform->LocalPosition();
+    if (_upgradeDescMesh)
+        _upgradeDescLineSpacing = _upgradeDescMesh->LineSpacing();
 }
 
 void UpgradeWindow::OnDisable() {
@@ -224,6 +226,7 @@ Routine UpgradeWindow::Coroutine_Hide() {
     if (_loadOutMenu) {
         _loadOutMenu->ShowWindow(LoadOutDelay, true);
         RefreshDeckPrices();
+        RenewPrebuiltTraps();
         // A bought account upgrade counts in this battle's start.
         if (GameManager::Instance)
             GameManager::Instance->CalcLifeAndGold();

@@ -1,8 +1,11 @@
 #include "battle/BattleScene.h"
 
 #include "battle/tutorial/TutorialManager.h"
+#include "combat/traps/Trap_Spawner.h"
 #include "core/data/TrapData.h"
 #include "core/data/UpgradeData.h"
+#include "core/text/TextManager.h"
+#include "engine/drawing/SlicedSprite.h"
 #include "engine/sound/Sound.h"
 #include "engine/text/TextMesh.h"
 #include "game/TestGame.h"
@@ -17,6 +20,8 @@
 #include "ui/windows/Tooltip.h"
 #include "ui/windows/UpgradeItem.h"
 #include "ui/windows/UpgradeWindow.h"
+
+#include <fmt/core.h>
 
 #include <string>
 
@@ -35,6 +40,18 @@ protected:
         "startGold": 700,
         "route": [["A", "7"]],
         "prebuiltTraps": [{"row": 1, "col": 4, "type": "Dart", "tier": 0, "direction": 0}],
+        "field": ["111111111",
+                  "A00000007",
+                  "111111111"]
+    })";
+    // The room with more that the map brings: a dart, spikes and a den in the wall above the corridor.
+    static constexpr std::string_view RoomWithTraps = R"({
+        "title": "Test Room",
+        "startGold": 700,
+        "route": [["A", "7"]],
+        "prebuiltTraps": [{"row": 1, "col": 4, "type": "Dart", "tier": 0, "direction": 0},
+                          {"row": 1, "col": 6, "type": "Spike", "tier": 0, "direction": 0},
+                          {"row": 2, "col": 2, "type": "Spawner_Demon", "tier": 0, "direction": 0}],
         "field": ["111111111",
                   "A00000007",
                   "111111111"]
@@ -77,6 +94,19 @@ protected:
         UserProfile::UpgradeProfile()->SetUpgradeLevel(type, level);
     }
     bool IsShown(Object* button) const { return button && button->IsActiveSelf(); }
+    static Trap* TrapAt(int row, int col) { return Field::Instance->GetTile(row, col)->_installedTrap.Get(); }
+    // The load-out window opens by itself; it is let go before the map is touched.
+    void CloseLoadOut() {
+        ASSERT_TRUE(StepUntil([&] { return loadOut->IsWindowVisible(); }, 2.0f));
+        StepFor(1.0f);
+        loadOut->OnClickDoneButton();
+        StepFor(1.0f);
+        ASSERT_FALSE(loadOut->IsWindowVisible());
+    }
+    void ReopenLoadOut() {
+        hud->_loadOutWidget->OnClickLoadOutButton();
+        ASSERT_TRUE(StepUntil([&] { return loadOut->IsWindowVisible(); }, 2.0f));
+    }
 
     LoadOutMenu* loadOut = nullptr;
     UpgradeWindow* window = nullptr;
@@ -324,6 +354,97 @@ TEST_F(Mastery, AnUpgradeOfAPrebuiltTrapClosesTheLoadOutSoThatItsPriceStaysPaid)
     StepFor(0.5f);
     EXPECT_FALSE(loadOut->IsWindowVisible());
     EXPECT_EQ(manager->Gold(), gold - price);
+}
+
+// Mastery is read as a trap is made, so the map's own traps are made anew with what the set-up bought; the
+// player's choices on them (a sale, a den's rally tile) stand.
+TEST_F(Mastery, MasteryBoughtBeforeTheBattleReachesTheTrapsThatTheMapBrings) {
+    Open(200, RoomWithTraps);
+    CloseLoadOut();
+    const float plainDamage = TrapAt(1, 4)->DamageValue();
+    hud->OnRightClickTerrain({}, TrapAt(1, 6)->ParentTile());
+    Step();
+    hud->OnClickTierUpgradeButton(-1, nullptr);
+    const Ref<Trap_Spawner> den = dynamic_cast<Trap_Spawner*>(TrapAt(2, 2));
+    ASSERT_TRUE(den);
+    Tile* const rally = Field::Instance->GetTile(1, 2);
+    den->OnClickAction(rally->Position());
+    ASSERT_EQ(den->_rallyPointTile.Get(), rally);
+    ASSERT_TRUE(manager->IsLoadOutEnabled());
+
+    ReopenLoadOut();
+    OpenWindow();
+    HoldShift(true);
+    for (const TrapType type : {TrapType::Dart, TrapType::Spike, TrapType::Spawner_Demon}) {
+        window->OnClickTrapButton(type);
+        window->OnClickPlusButton();
+        window->OnClickPlusButton();
+    }
+    HoldShift(false);
+    ASSERT_EQ(Level(TrapType::Spawner_Demon), 11);
+    CloseWindow();
+    Step();
+
+    const Trap* const dart = TrapAt(1, 4);
+    ASSERT_NE(dart, nullptr);
+    EXPECT_TRUE(dart->IsPrebuilt);
+    EXPECT_FLOAT_EQ(dart->DamageValue(), plainDamage * 1.4f);
+    EXPECT_EQ(dart->SellPrice(), 0);
+    EXPECT_EQ(Field::Instance->InstalledTrapCount(), 0);
+    EXPECT_EQ(TrapAt(1, 6), nullptr);
+    auto* const renewed = dynamic_cast<Trap_Spawner*>(TrapAt(2, 2));
+    ASSERT_NE(renewed, nullptr);
+    EXPECT_FALSE(den);
+    EXPECT_EQ(renewed->_rallyPointTile.Get(), rally);
+    EXPECT_EQ(rally->_occupyTrap.Get(), renewed);
+}
+
+// The longest mastery texts (a trap between two tiers that the gems cannot pay for) keep inside the detail
+// area, above the level buttons, and the names beside their icons, in every language.
+TEST_F(Mastery, TheDetailHoldsEveryMasteryTextInEveryLanguage) {
+    Open(0);
+    OpenWindow();
+    Object& detail = *World::Find("UpgradeWindow")->Find("Window/Detail");
+    const Rect inset = [&] {
+        const Object& object = *detail.Find("Inset");
+        const Rect pixels = object.Get<SlicedSprite>()->Area();
+        const Vector2 at = object.WorldPosition();
+        return Rect::FromCorners(at + pixels.Min() / 100.0f, at + pixels.Max() / 100.0f);
+    }();
+    const auto area = [&](std::string_view path) {
+        const Object& object = *detail.Find(path);
+        TextMesh& mesh = *object.Get<TextMesh>();
+        const Rect bounds = mesh.EstimateBounds(mesh.Text());
+        return Rect::FromCorners(bounds.Min() + object.WorldPosition(),
+                                 bounds.Max() + object.WorldPosition());
+    };
+    const auto check = [&](auto type, int highest, std::string_view language) {
+        for (int level = 1; level <= highest; ++level) {
+            SetLevel(type, level);
+            window->OnClickTrapButton(type);
+            const std::string where = fmt::format("{}, {} at {}", language, EnumName(type), level);
+            EXPECT_GE(area("Text").Min().y, inset.Min().y) << where << ": " << window->Description();
+            EXPECT_LE(area("Text").Max().x, inset.Max().x) << where;
+            EXPECT_LE(area("Name").Max().x, inset.Max().x) << where;
+        }
+        SetLevel(type, 1);
+    };
+    for (const LanguageType language : TextManager::AvailableLanguageList()) {
+        TextManager::SetLanguage(language);
+        for (const TrapType type : EnumValues<TrapType>()) {
+            if (const UpgradeGroupData* const group = DataManager::GetUpgradeGroupData(type))
+                check(type, group->MaxLevel, EnumName(language));
+        }
+        for (const ConsumableTrapType type : EnumValues<ConsumableTrapType>()) {
+            if (const ConsumableUpgradeGroupData* const group =
+                    DataManager::GetConsumableUpgradeGroupData(type))
+                check(type, group->MaxLevel, EnumName(language));
+        }
+        for (const ScalableUpgradeType type :
+             {ScalableUpgradeType::LifeBonus, ScalableUpgradeType::GoldBonus})
+            check(type, 100, EnumName(language));
+    }
+    TextManager::SetLanguage(LanguageType::English);
 }
 
 TEST(MasteryOnTheStageMap, OpensFromTheMenuAndKeepsTheGemBoxEqualToTheGemsLeft) {
