@@ -17,6 +17,7 @@ namespace {
 
 // "2026-03-09" of a stored moment's "2026-03-09 17:05:00".
 constexpr size_t DateLength = 10;
+constexpr std::string_view ScrollBarName = "Bar";
 
 void SetRowText(Object& row, std::string_view child, const std::string& text) {
     if (Object* const found = row.Find(child)) {
@@ -128,9 +129,12 @@ void LeaderboardWindow::ClearRows() {
         child->Destroy();
 }
 
+// A status stands where the rows would, and the list's bar would only cut into it.
 void LeaderboardWindow::ShowStatus(std::string_view key) {
     if (_statusText)
         _statusText->SetText(key.empty() ? std::string() : TextManager::GetLocalizedText(key));
+    if (Object* const bar = _list ? _list->Owner().Find(ScrollBarName) : nullptr)
+        bar->SetActive(key.empty());
 }
 
 void LeaderboardWindow::OnHideFinished() {
