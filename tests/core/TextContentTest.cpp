@@ -69,8 +69,8 @@ protected:
     void SetUp() override {
         _languages = Resources::Read<Languages>("Meta/TextData");
         ASSERT_TRUE(_languages.contains(LanguageType::English));
-        if (!_languages.contains(GetParam()))
-            GTEST_SKIP() << "there are no " << EnumName(GetParam()) << " texts yet";
+        // Every language the options offer must have its texts; a lost file must not pass unseen.
+        ASSERT_TRUE(_languages.contains(GetParam())) << "there are no " << EnumName(GetParam()) << " texts";
     }
 
     const Texts& English() const { return _languages.at(LanguageType::English); }
