@@ -8,6 +8,8 @@ namespace kestrune {
 std::optional<Rect> Mask::AreaFor(const Object& object) {
     std::optional<Rect> area;
     for (const Object* holder = &object; holder; holder = holder->Parent()) {
+        if (holder->_liveMaskCount == 0)
+            continue;
         if (const Mask* mask = holder->Get<Mask>(); mask && mask->IsLive())
             area = area ? Intersection(*area, mask->WorldArea()) : mask->WorldArea();
     }
@@ -26,10 +28,12 @@ void Mask::Describe(Fields& fields) {
 
 void Mask::OnEnable() {
     ++Scenery::Get()._maskCount;
+    ++Owner()._liveMaskCount;
 }
 
 void Mask::OnDisable() {
     --Scenery::Get()._maskCount;
+    --Owner()._liveMaskCount;
 }
 
 Rect Mask::WorldArea() const {

@@ -120,6 +120,7 @@ public:
     std::span<const std::unique_ptr<Component>> Components() const { return _components; }
 
 private:
+    friend class Mask;
     friend class Template;
     friend class TemplateLoader;
     friend class World;
@@ -149,6 +150,8 @@ private:
     bool _isKept = false;
     bool _isDestroyAsked = false;
     bool _isGoing = false;
+    // Its live masks, which the drawing asks of every ancestor of every picture; most have none.
+    int _liveMaskCount = 0;
     std::vector<Object*> _children;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _name;
