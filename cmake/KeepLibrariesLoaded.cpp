@@ -1,7 +1,5 @@
 // Linked into every program of the sanitize preset.
 
-#include <cstdlib>
-
 // The graphics driver keeps a few blocks in its globals for good. Once it is unloaded nothing points to them,
 // and the leak check reports them at exit. Never unloading a library keeps them reachable, and so needs no
 // suppression: whatever our own code leaks is still found.
@@ -9,16 +7,17 @@ extern "C" int dlclose(void* /*library*/) { // NOLINT(readability-identifier-nam
     return 0;
 }
 
-// The sound library reaches the desktop's sound server through a client whose threads leave a stale range in
-// the dynamic thread storage, and the leak check crashes on it as it scans every thread at exit. The sound
-// library's other ways to a device stay; a setting made by whoever runs the program wins.
-namespace {
-[[gnu::constructor]] void AvoidSoundServerClient() {
-    setenv("ALSOFT_DRIVERS", "-pulse", 0); // NOLINT(concurrency-mt-unsafe): before any thread exists
+// The leak check's scan of the threads' own storage crashes on a stale range that the loaded libraries leave
+// in it, so that storage is not scanned: our code keeps nothing there.
+extern "C" const char* __lsan_default_options() { // NOLINT(readability-identifier-naming)
+    return "use_tls=0";
 }
-} // namespace
 
-// The one exception: the D-Bus client, which SDL starts with a visible window, loses a block of its own.
+// The exceptions: the D-Bus client, which SDL starts with a visible window, loses a block of its own, and the
+// records of the loader and of the sound server's client that only the threads' storage held.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\n"
+           "leak:add_to_global_resize\n"
+           "leak:_dl_map_object_deps\n"
+           "leak:libpulse.so\n";
 }
