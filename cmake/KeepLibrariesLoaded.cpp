@@ -13,11 +13,14 @@ extern "C" const char* __lsan_default_options() { // NOLINT(readability-identifi
     return "use_tls=0";
 }
 
-// The exceptions: the D-Bus client, which SDL starts with a visible window, loses a block of its own, and the
-// records of the loader and of the sound server's client that only the threads' storage held.
+// The exceptions: the D-Bus client, which SDL starts with a visible window, loses a block of its own, and what
+// only the threads' storage held for the loader, the sound server's client and SDL, which all allocate there.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT
     return "leak:libdbus-1.so\n"
            "leak:add_to_global_resize\n"
            "leak:_dl_map_object_deps\n"
-           "leak:libpulse.so\n";
+           "leak:_dlerror_run\n"
+           "leak:_dl_exception_create\n"
+           "leak:libpulse.so\n"
+           "leak:libSDL2-2.0.so\n";
 }
