@@ -13,8 +13,8 @@ extern "C" const char* __lsan_default_options() { // NOLINT(readability-identifi
     return "use_tls=0";
 }
 
-// The exceptions: the D-Bus client, which SDL starts with a visible window, loses a block of its own, and what
-// only the threads' storage held for the loader, the sound server's client and SDL, which all allocate there.
+// The exceptions: the D-Bus client, which SDL starts with a visible window, loses a block of its own; and
+// what only the threads' storage held for the loader, the sound server's client and SDL.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT
     return "leak:libdbus-1.so\n"
            "leak:add_to_global_resize\n"
