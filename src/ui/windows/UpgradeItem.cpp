@@ -38,6 +38,17 @@ int Gems() {
     return profile ? profile->Gem : 0;
 }
 
+// The cell's button stands for its kind, reports to the window and is found by the kind's name.
+template <class Kind>
+void SetUpButton(AvailableTrapButton* button, UpgradeWindow& window, Kind type) {
+    if (!button)
+        return;
+    button->SetType(type);
+    button->SetUpgradeWindow(&window);
+    button->SetLevel(0);
+    button->Owner().SetName(fmt::format("Cell_{}", EnumName(type)));
+}
+
 } // namespace
 
 void UpgradeItem::Describe(Fields& fields) {
@@ -85,12 +96,7 @@ void UpgradeItem::Init(UpgradeWindow& window, TrapType type, int row, int column
     _type = type;
     _data = DataManager::GetUpgradeGroupData(type);
     Place(window, row, column);
-    if (_trapButton) {
-        _trapButton->SetType(type);
-        _trapButton->SetUpgradeWindow(&window);
-        _trapButton->SetLevel(0);
-        _trapButton->Owner().SetName(fmt::format("Cell_{}", EnumName(type)));
-    }
+    SetUpButton(_trapButton.Get(), window, type);
     if (const TrapData* const trap = DataManager::GetTrapData(type))
         Lock(trap->UnlockCondition);
     Owner().SetName(fmt::format("Mastery_{}", EnumName(type)));
@@ -101,12 +107,7 @@ void UpgradeItem::Init(UpgradeWindow& window, ConsumableTrapType type, int row, 
     _consumableType = type;
     _consumableData = DataManager::GetConsumableUpgradeGroupData(type);
     Place(window, row, column);
-    if (_trapButton) {
-        _trapButton->SetType(type);
-        _trapButton->SetUpgradeWindow(&window);
-        _trapButton->SetLevel(0);
-        _trapButton->Owner().SetName(fmt::format("Cell_{}", EnumName(type)));
-    }
+    SetUpButton(_trapButton.Get(), window, type);
     if (const ConsumableTrapData* const consumable = DataManager::GetConsumableTrapData(type))
         Lock(consumable->UnlockCondition);
     Owner().SetName(fmt::format("Mastery_{}", EnumName(type)));
@@ -117,12 +118,7 @@ void UpgradeItem::Init(UpgradeWindow& window, ScalableUpgradeType type, int row,
     _scalableType = type;
     _scalableData = DataManager::GetScalableUpgradeData(type);
     Place(window, row, column);
-    if (_trapButton) {
-        _trapButton->SetType(type);
-        _trapButton->SetUpgradeWindow(&window);
-        _trapButton->SetLevel(0);
-        _trapButton->Owner().SetName(fmt::format("Cell_{}", EnumName(type)));
-    }
+    SetUpButton(_trapButton.Get(), window, type);
     // Account upgrades are never locked.
     if (_lockCover)
         _lockCover->SetActive(false);
