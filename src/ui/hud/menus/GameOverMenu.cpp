@@ -22,6 +22,8 @@ namespace {
 
 constexpr std::string_view VictoryHeadline = "gameover_outcome_victory";
 constexpr std::string_view DefeatHeadline = "gameover_outcome_defeat";
+constexpr std::string_view VictoryWord = "@UI_Victory";
+constexpr std::string_view DefeatWord = "@UI_Defeat";
 
 constexpr float GrowTime = 0.3f;
 constexpr float GrowOvershoot = 1.05f;
@@ -90,6 +92,10 @@ void GameOverMenu::Describe(Fields& fields) {
     fields.Add("_tipTexts", _tipTexts);
     fields.Add("_doneButton", _doneButton);
     fields.Add("_restartButton", _restartButton);
+    fields.Add("_victoryWord", _victoryWord);
+    fields.Add("_defeatWord", _defeatWord);
+    fields.Add("_defeatPanelWord", _defeatPanelWord);
+    fields.Add("_headlineRoom", _headlineRoom);
     fields.AddHandler<&GameOverMenu::OnClickDone>("OnClickDone", *this);
     fields.AddHandler<&GameOverMenu::OnClickRestart>("OnClickRestart", *this);
 }
@@ -103,7 +109,7 @@ void GameOverMenu::Show(bool isVictory, int gemCount, int gainedEXP, int lastEXP
         GameConstants::PlaySFX("victory");
         _windowTransform->SetActive(true);
         _defeatWindowTransform->SetActive(false);
-        _resultSprite->SetPicture(VictoryHeadline);
+        SetHeadline(VictoryHeadline, true);
         _gemCount = std::clamp(gemCount, 0, static_cast<int>(_gemSprites.size()));
         _gainedEXP = gainedEXP;
         _isFirstClear = isFirstClear;
@@ -112,7 +118,8 @@ void GameOverMenu::Show(bool isVictory, int gemCount, int gainedEXP, int lastEXP
         _defeatWindowTransform->SetActive(true);
         // Every later grow, shake and hide acts on the panel shown.
         _windowTransform = _defeatWindowTransform;
-        _resultSprite->SetPicture(DefeatHeadline);
+        SetHeadline(DefeatHeadline, false);
+        SetWord(*_defeatPanelWord, DefeatWord);
         _gemSocketSprite->Owner().SetActive(false);
         _isFirstClear = false;
         SetTipTexts();
@@ -130,7 +137,7 @@ void GameOverMenu::ShowEndlessMode(int gainedEXP, int lastEXP) {
     _defeatWindowTransform->SetActive(false);
     _gemSocketSprite->Owner().SetActive(false);
     // An endless run always ends in the keep's fall, however much it earned.
-    _resultSprite->SetPicture(DefeatHeadline);
+    SetHeadline(DefeatHeadline, false);
     _gainedEXP = gainedEXP;
     ResetTexts(lastEXP);
     StartRoutine("Coroutine_Show", Coroutine_Show());
@@ -158,6 +165,31 @@ void GameOverMenu::ResetTexts(int lastEXP) {
     _earnedText->SetText("0");
     _lastEXP = lastEXP;
     _lastText->SetText(Grouped(lastEXP));
+}
+
+void GameOverMenu::SetHeadline(std::string_view picture, bool isVictoryWord) {
+    _resultSprite->SetPicture(picture);
+    _victoryWord->SetActive(isVictoryWord);
+    _defeatWord->SetActive(!isVictoryWord);
+    SetWord(isVictoryWord ? *_victoryWord : *_defeatWord, isVictoryWord ? VictoryWord : DefeatWord);
+}
+
+void GameOverMenu::SetWord(Object& lettering, std::string_view key) const {
+    std::vector<Object*> pending{&lettering};
+    TextMesh* measured = nullptr;
+    while (!pending.empty()) {
+        Object* layer = pending.back();
+        pending.pop_back();
+        if (auto* text = layer->Get<TextMesh>()) {
+            text->SetText(key);
+            measured = measured ? measured : text;
+        }
+        pending.insert(pending.end(), layer->Children().begin(), layer->Children().end());
+    }
+    // Every layer lies at the lettering's scale; a word that fits keeps its pixels whole.
+    const float width = measured ? measured->EstimateSize(key).x : 0.0f;
+    const float room = _headlineRoom / PixelsPerUnit;
+    lettering.SetLocalScale(width > room ? room / width : 1.0f);
 }
 
 void GameOverMenu::SetTipTexts() {

@@ -55,6 +55,11 @@ private:
 
     // The four counted texts at their starting values, and the previous best.
     void ResetTexts(int lastEXP);
+    // The outcome's picture and, over it, its word in the player's language.
+    void SetHeadline(std::string_view picture, bool isVictoryWord);
+    // Writes the word into every layer of its lettering and shrinks the lettering when the word is wider
+    // than the plaque.
+    void SetWord(Object& lettering, std::string_view key) const;
     void SetTipTexts();
     // Every notice box answers through this window, which may be gone by then.
     std::function<void()> NoticeAction();
@@ -80,6 +85,12 @@ private:
     std::vector<Ref<TextMesh>> _tipTexts;
     Ref<Object> _doneButton;
     Ref<Object> _restartButton;
+    // The headline's lettering: each word is a stack of the same text in bands of colour.
+    Ref<Object> _victoryWord;
+    Ref<Object> _defeatWord;
+    Ref<Object> _defeatPanelWord;
+    // Pixels of the plaque that a word may cover.
+    float _headlineRoom = 0.0f;
     int _gemCount = 0;
     bool _isVictory = false;
     bool _isShowFinished = false;

@@ -2,6 +2,8 @@
 
 #include "core/data/DataManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/data/Enum.h"
+#include "engine/scene/Template.h"
 #include "engine/sound/Sound.h"
 #include "ui/hud/menus/HudWindows.h"
 #include "ui/windows/MessageBox.h"
@@ -31,6 +33,7 @@ TEST_F(ResultWindow, DefeatShowsItsOwnPanelAndATipAndIsDoneOnceGrownEvenWhilePau
     EXPECT_TRUE(IsActive("GameOverMenu/DefeatWindow"));
     EXPECT_FALSE(IsActive("GameOverMenu/Window"));
     EXPECT_EQ(Picture("GameOverMenu/Window/Headline"), "gameover_outcome_defeat");
+    EXPECT_EQ(Text("GameOverMenu/DefeatWindow/Headline/DefeatWord/Glaze_2/Text"), "@UI_Defeat");
     EXPECT_TRUE(Text("GameOverMenu/DefeatWindow/Tip").starts_with(TipHeading()));
     EXPECT_GT(Text("GameOverMenu/DefeatWindow/Tip").size(), TipHeading().size());
 
@@ -47,10 +50,52 @@ TEST_F(ResultWindow, DefeatShowsItsOwnPanelAndATipAndIsDoneOnceGrownEvenWhilePau
     EXPECT_FALSE(IsActive("GameOverMenu/Window"));
 }
 
+// How wide a headline's word is drawn, in the window's units.
+float WordWidth(Object& menu, std::string_view word) {
+    Object& lettering = *menu.Find(word);
+    TextMesh& text = *lettering.Find("Base")->Get<TextMesh>();
+    return text.EstimateSize(text.Text()).x * lettering.LocalScale().x;
+}
+
+// Both words stand at full size, so that their pixels stay whole, on the plaque in every language; a word
+// that the plaque cannot hold is shrunk to its room.
+TEST_F(ResultWindow, TheOutcomeWordFitsThePlaqueInEveryLanguage) {
+    const float room = 1.28f;
+    for (const LanguageType language : TextManager::AvailableLanguageList()) {
+        TextManager::SetLanguage(language);
+        for (const bool isVictory : {true, false}) {
+            Object& window = Template::Load("Prefab/UI/HUD/GameOverMenu").Instantiate(windows);
+            window.Get<GameOverMenu>()->Show(isVictory, 0, 0, 0, false);
+            const std::string where =
+                std::string(EnumName(language)) + (isVictory ? ", victory" : ", defeat");
+            for (const char* word : {"Window/Headline/VictoryWord", "Window/Headline/DefeatWord",
+                                     "DefeatWindow/Headline/DefeatWord"}) {
+                if (!window.Find(word)->IsActive())
+                    continue;
+                EXPECT_EQ(window.Find(word)->LocalScale().x, 1.0f) << where << ", " << word;
+                EXPECT_LE(WordWidth(window, word), room) << where << ", " << word;
+            }
+            window.Destroy();
+        }
+        game.RunFrames();
+    }
+    TextManager::SetLanguage(LanguageType::English);
+
+    game.WriteAsset("Prefab/NarrowResult.json", R"({"extends": "Prefab/UI/HUD/GameOverMenu",
+                                                    "components": {"GameOverMenu": {"_headlineRoom": 40}}})");
+    Object& narrow = Template::Load("Prefab/NarrowResult").Instantiate(windows);
+    narrow.Get<GameOverMenu>()->Show(true, 0, 0, 0, false);
+    EXPECT_LT(narrow.Find("Window/Headline/VictoryWord")->LocalScale().x, 1.0f);
+    EXPECT_NEAR(WordWidth(narrow, "Window/Headline/VictoryWord"), 0.4f, 1e-4f);
+}
+
 TEST_F(ResultWindow, CountsTheRunesAndThePerfectBonusToWhatTheBattleSaved) {
     SetRunes({DifficultyType::Blood, DifficultyType::Scythe});
     menu->Show(true, 3, 1234, 500, false);
     EXPECT_EQ(Picture("GameOverMenu/Window/Headline"), "gameover_outcome_victory");
+    EXPECT_TRUE(IsActive("GameOverMenu/Window/Headline/VictoryWord"));
+    EXPECT_FALSE(IsActive("GameOverMenu/Window/Headline/DefeatWord"));
+    EXPECT_EQ(Text("GameOverMenu/Window/Headline/VictoryWord/Base"), "@UI_Victory");
     EXPECT_EQ(Text("GameOverMenu/Window/Ledger/MultiplierText"), "x1.00");
     EXPECT_EQ(Text("GameOverMenu/Window/Ledger/LastText"), "500");
     EXPECT_FALSE(IsActive("GameOverMenu/Window/Done"));
@@ -98,6 +143,8 @@ TEST_F(ResultWindow, EndlessEndCountsWithoutGemsAndWaitsOutTheGemDelay) {
     EXPECT_TRUE(IsActive("GameOverMenu/Window"));
     EXPECT_FALSE(IsActive("GameOverMenu/Window/GemSockets"));
     EXPECT_EQ(Picture("GameOverMenu/Window/Headline"), "gameover_outcome_defeat");
+    EXPECT_FALSE(IsActive("GameOverMenu/Window/Headline/VictoryWord"));
+    EXPECT_EQ(Text("GameOverMenu/Window/Headline/DefeatWord/Base"), "@UI_Defeat");
     StepFor(5.5f);
     EXPECT_EQ(Text("GameOverMenu/Window/Ledger/TotalText"), "800");
     EXPECT_FALSE(IsActive("GameOverMenu/Window/Done"));
