@@ -246,6 +246,30 @@ void Seen(Player& player) {
     player.RunFrame();
 }
 
+void Arrive(Command& command, Player& player) {
+    UserProfile& profile = RequireProfile();
+    const std::string id = command.Word();
+    const StageData* const stage = DataManager::GetStageData(id);
+    if (!stage)
+        throw Failure(fmt::format("there is no stage \"{}\"", id));
+    const int level = static_cast<int>(command.Number());
+    if (level < 1)
+        throw Failure("levels start at 1");
+    UserGameProfile& game = *profile.GameProfile();
+    // The stages that open this one, back to the first: a player standing here has won each of them once.
+    constexpr int OneGem = 1;
+    constexpr int StageCount = 64;
+    const StageData* cleared = DataManager::GetStageData(stage->Prerequisite);
+    for (int step = 0; cleared && step < StageCount; ++step) {
+        game.SetStageClearInfo(cleared->UniqueID, OneGem, 1, 0, false);
+        cleared = cleared->Prerequisite.empty() ? nullptr : DataManager::GetStageData(cleared->Prerequisite);
+    }
+    if (!stage->SpecialRequirement.empty())
+        game.SetCustomStageClearInfo(stage->SpecialRequirement, OneGem, 1, 1, false);
+    game.SetEXP(DataManager::CalcLevelRequiredEXP(level));
+    Seen(player);
+}
+
 void Start(Player& player) {
     if (!GameUIManager::Instance)
         throw Failure("no battle is running");

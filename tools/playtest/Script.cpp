@@ -70,7 +70,7 @@ void Script::Run(Command& command) {
         {"tile", &Script::TapTile},    {"deck", &Script::Deck},
         {"mastery", &Script::Mastery}, {"seen", &Script::Seen},
         {"restart", &Script::Restart}, {"consumable", &Script::Consumable},
-        {"level", &Script::Level},
+        {"level", &Script::Level},     {"arrive", &Script::Arrive},
     };
     const auto* verb = verbs.Find(command.Word());
     if (!verb)
@@ -214,6 +214,10 @@ void Script::Level(Command& command) {
 
 void Script::Consumable(Command& command) {
     Battle::Consumable(command, _player);
+}
+
+void Script::Arrive(Command& command) {
+    Battle::Arrive(command, _player);
 }
 
 void Script::Seen(Command&) {

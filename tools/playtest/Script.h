@@ -50,6 +50,7 @@ private:
     void Consumable(Command& command);
     void Level(Command& command);
     void Seen(Command& command);
+    void Arrive(Command& command);
     void Restart(Command& command);
 
     Player& _player;
