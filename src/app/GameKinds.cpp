@@ -125,6 +125,7 @@
 #include "ui/transitions/LoadingDoor.h"
 #include "ui/transitions/SceneTransition.h"
 #include "ui/windows/AchievementWindowItem.h"
+#include "ui/windows/CaptionFit.h"
 #include "ui/windows/LoadOutMenu.h"
 #include "ui/windows/LoadOutWidget.h"
 #include "ui/windows/MessageBox.h"
@@ -282,6 +283,7 @@ void AddInterfaceKinds(ComponentKinds& kinds) {
     kinds.Add<LoadingChain>("LoadingChain");
     kinds.Add<UIWindow>("UIWindow");
     kinds.Add<UIAnchor>("UIAnchor");
+    kinds.Add<CaptionFit>("CaptionFit");
     kinds.Add<UIEffect>("UIEffect");
     kinds.Add<UITextEffect>("UITextEffect");
     kinds.Add<Tooltip>("Tooltip");

@@ -2,10 +2,15 @@
 #include "battle/GameInputManager.h"
 #include "battle/tutorial/TutorialHighlight.h"
 #include "battle/tutorial/TutorialManager.h"
+#include "core/text/TextManager.h"
 #include "engine/controls/Controls.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/Mask.h"
+#include "engine/drawing/SlicedSprite.h"
 #include "engine/drawing/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/system/Screen.h"
+#include "engine/text/TextMesh.h"
 #include "support/TestPlayer.h"
 #include "ui/hud/bar/BuildButton.h"
 #include "ui/hud/menus/PauseMenu.h"
@@ -15,6 +20,32 @@
 
 namespace kestrune {
 namespace {
+
+// What a sprite or a text covers, in the interface's world.
+Rect WorldArea(const Object& object, Rect local) {
+    const Transform& space = object.WorldTransform();
+    return Rect::FromCorners(space.Apply(local.Min()), space.Apply(local.Max()));
+}
+Rect WorldArea(const SizedSprite& sprite) {
+    const Rect pixels = sprite.Area();
+    return WorldArea(sprite.Owner(), {pixels.x / PixelsPerUnit, pixels.y / PixelsPerUnit,
+                                      pixels.width / PixelsPerUnit, pixels.height / PixelsPerUnit});
+}
+Rect WorldArea(TextMesh& text) {
+    return WorldArea(text.Owner(), text.EstimateBounds(text.Text()));
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool IsWithin(const Object& object, const Object& ancestor) {
+    for (const Object* at = &object; at; at = at->Parent()) {
+        if (at == &ancestor)
+            return true;
+    }
+    return false;
+}
 
 // The first stage as a new player meets it: the stage map's button has been pressed, so the battle opens on
 // the welcome.
@@ -44,6 +75,41 @@ protected:
         TutorialManager::CurrentTutorialIndex = static_cast<TutorialType>(static_cast<int>(step) - 1);
         TutorialManager::ShowTutorial(step, hud->Owner().Find("HUD"));
         Step(2);
+    }
+
+    // The skip button holds its caption, and lies over no text that the step shows: not the head-up
+    // display's, not the load-out's, not the step's own message.
+    static void ExpectSkipButtonClearOfEveryText() {
+        ASSERT_NE(TutorialManager::Highlight(), nullptr);
+        const Object* const skip = TutorialManager::Highlight()->Owner().Find("SkipButton");
+        ASSERT_NE(skip, nullptr);
+        const Rect button = WorldArea(*skip->Find("Up")->Get<SlicedSprite>());
+        const Rect caption = WorldArea(*skip->Find("Caption")->Get<TextMesh>());
+        constexpr float LeastMargin = 3.0f / PixelsPerUnit;
+        EXPECT_GE(caption.x - button.x, LeastMargin);
+        EXPECT_GE(button.Max().x - caption.Max().x, LeastMargin);
+        // Inside the screen, whatever its shape.
+        const Vector2 half{static_cast<float>(Screen::Width()) / 2.0f / Screen::PixelScale() / PixelsPerUnit,
+                           static_cast<float>(Screen::Height()) / 2.0f / Screen::PixelScale() /
+                               PixelsPerUnit};
+        EXPECT_GE(button.x, -half.x);
+        EXPECT_GE(button.y, -half.y);
+        const uint32_t shown = Camera::Interface()->GetLayers().mask;
+        for (TextMesh* const text : World::FindAll<TextMesh>()) {
+            if (IsWithin(text->Owner(), *skip) || !text->Owner().IsOnLayers(shown) || text->Alpha() <= 0.0f ||
+                text->Text().empty())
+                continue;
+            // What a mask leaves of it, as a scrolled list leaves its rows.
+            Rect area = WorldArea(*text);
+            if (const std::optional<Rect> clip = Mask::AreaFor(text->Owner())) {
+                if (!Overlap(area, *clip))
+                    continue;
+                area = Rect::FromCorners(
+                    {std::max(area.x, clip->x), std::max(area.y, clip->y)},
+                    {std::min(area.Max().x, clip->Max().x), std::min(area.Max().y, clip->Max().y)});
+            }
+            EXPECT_FALSE(Overlap(button, area)) << text->Owner().Name() << " \"" << text->Text() << '"';
+        }
     }
 
     static int SavedProgress() {
@@ -327,6 +393,61 @@ TEST_F(Tutorial, ExplanationWindowsEndTheirStepWhenClosedAndSaveOnlyTheirCheckpo
     TutorialManager::ShowTutorial(StandaloneTutorialType::NextWave);
     EXPECT_FALSE(TutorialManager::IsWatchingTutorial);
     EXPECT_TRUE(World::FindAll<TutorialWindow>().empty());
+}
+
+// Every step of the first stage, in every language and on a 16:9, a 4:3 and a 20:9 screen.
+TEST_F(Tutorial, TheSkipButtonFitsItsCaptionAndCoversNoTextInAnyStep) {
+    const std::pair<int, int> shapes[] = {{1280, 720}, {1024, 768}, {1440, 648}};
+    const auto check = [&](std::string_view where) {
+        for (const auto& [width, height] : shapes) {
+            SCOPED_TRACE(::testing::Message() << where << " at " << width << " x " << height);
+            Screen::Get().Resize(width, height);
+            Step(2);
+            ExpectSkipButtonClearOfEveryText();
+        }
+        Screen::Get().Resize(1280, 720);
+        Step(2);
+    };
+    for (const LanguageType language : TextManager::AvailableLanguageList()) {
+        SCOPED_TRACE(static_cast<int>(language));
+        TextManager::SetLanguage(language);
+        UserProfile::StageProfile()->Deck() = {};
+        OpenFirstStage();
+        for (int i = 0; i < 5; ++i) {
+            check("a reading step");
+            player.Tap(At({240, 135}));
+            Step(2);
+        }
+        ASSERT_EQ(Current(), TutorialType::OpenLoadOut_Trap);
+        check("the load-out's tab");
+        player.Tap(*World::Find("LoadOutWidget"));
+        ASSERT_TRUE(StepUntil([] { return Current() == TutorialType::SelectTraps; }, 3.0f));
+        StepFor(1.0f);
+        check("the trap choice");
+        player.Tap(*World::Find("LoadOutTrap_Dart"));
+        StepFor(0.5f);
+        player.Tap(*World::Find("LoadOutTrap_Spike"));
+        StepFor(0.5f);
+        ASSERT_EQ(Current(), TutorialType::CloseLoadOut_Trap);
+        check("the load-out's close");
+        player.Tap(*World::Find("Done"));
+        for (const auto& [step, tile] : {std::pair{TutorialType::BuildTrap1, Vector2{229, 141}},
+                                         std::pair{TutorialType::BuildTrap2, Vector2{229, 167}}}) {
+            ASSERT_TRUE(StepUntil([&] { return Current() == step; }, 3.0f));
+            StepFor(0.5f);
+            check("a tile to build on");
+            player.Tap(At(tile));
+            ASSERT_TRUE(StepUntil(
+                [&] { return Current() == static_cast<TutorialType>(static_cast<int>(step) + 2); }, 2.0f));
+            StepFor(0.5f);
+            check("the build ring");
+            player.Tap(*TutorialManager::FirstStageButton);
+        }
+        ASSERT_TRUE(StepUntil([] { return Current() == TutorialType::Start; }, 3.0f));
+        StepFor(0.5f);
+        check("the start");
+    }
+    TextManager::SetLanguage(LanguageType::English);
 }
 
 } // namespace
