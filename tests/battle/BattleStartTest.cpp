@@ -3,6 +3,7 @@
 #include "battle/tutorial/TutorialManager.h"
 #include "combat/traps/ConsumableSkill.h"
 #include "engine/sound/Sound.h"
+#include "game/Unlocks.h"
 
 namespace kestrune {
 namespace {
@@ -98,7 +99,7 @@ TEST_F(BattleStart, TheRunesSlowTheWavesAndThinTheGold) {
 TEST_F(BattleStart, DropsALockedConsumableAndLendsTheSnareWhereItIsExplained) {
     UserProfile::StageProfile()->ConsumableDeck = ConsumableTrapType::Snare;
     OpenStage("FirstBlood");
-    // Snare opens at a later level than the first.
+    // The snare opens only once a later stage is cleared.
     EXPECT_EQ(UserProfile::StageProfile()->ConsumableDeck, ConsumableTrapType::Count);
     EXPECT_EQ(manager->GetConsumableSkill(), nullptr);
 
@@ -113,7 +114,7 @@ TEST_F(BattleStart, DropsALockedConsumableAndLendsTheSnareWhereItIsExplained) {
 }
 
 TEST_F(BattleStart, TheConsumableRechargesOnlyOnceTheBattleHasBegun) {
-    UserProfile::GameProfile()->SetEXP(DataManager::CalcLevelRequiredEXP(5));
+    Unlock(ConsumableTrapType::Snare);
     UserProfile::StageProfile()->ConsumableDeck = ConsumableTrapType::Snare;
     OpenStage("FirstBlood");
     ConsumableSkill& skill = *manager->GetConsumableSkill();

@@ -4,12 +4,14 @@
 #include "engine/data/Enum.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/sound/Sound.h"
+#include "game/Unlocks.h"
 #include "ui/hud/bar/BuildButton.h"
 #include "ui/windows/LoadOutMenu.h"
 #include "ui/windows/LoadOutWidget.h"
 
 #include <fmt/core.h>
 
+#include <initializer_list>
 #include <stdexcept>
 #include <vector>
 
@@ -20,15 +22,10 @@ namespace {
 // start.
 class LoadOut : public BattleScene {
 protected:
-    static constexpr int ExpStep = 10;
     static constexpr std::string_view OneWave =
         R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})";
 
-    void Open(int size, std::vector<TrapType> deck, int level = 1) {
-        int exp = 0;
-        while (DataManager::CalcCurrentLevel(exp) < level)
-            exp += ExpStep;
-        UserProfile::GameProfile()->SetEXP(exp);
+    void Open(int size, std::vector<TrapType> deck) {
         UserProfile::StageProfile()->SetDeckSize(size);
         UserProfile::StageProfile()->NormalDeck = std::move(deck);
         OpenStage(Room, OneWave);
@@ -68,7 +65,7 @@ protected:
 };
 
 TEST_F(LoadOut, BuildsTheGridInItsOrderWithLockedKindsBlockedAndTheSlotsOfTheDeck) {
-    // A fresh player is at level 1, which unlocks only the dart and the spike; the bolt comes at level 4.
+    // A fresh player has only the dart and the spike; the bolt comes with the clear of its stage.
     Open(5, {TrapType::Bolt, TrapType::Dart});
     const auto& cells = menu->TrapButtons();
     ASSERT_EQ(cells.size(), 18u);
@@ -109,7 +106,8 @@ TEST_F(LoadOut, AClickTakesAnEquippedTrapOutAndPutsItBackIntoTheFirstEmptySlotWi
 }
 
 TEST_F(LoadOut, QuickClicksLeaveEverySlotAtItsSizeAndThePanelWhereItWas) {
-    Open(3, {}, 4);
+    Unlock(TrapType::Bolt);
+    Open(3, {});
     const Object& panel = *menu->Owner().Find("Panel");
     const Vector2 rest = panel.LocalPosition();
     menu->OnClickTrapButton(TrapType::Dart);
@@ -136,8 +134,11 @@ TEST_F(LoadOut, QuickClicksLeaveEverySlotAtItsSizeAndThePanelWhereItWas) {
 }
 
 TEST_F(LoadOut, TheConsumableColumnEquipsTheFirstAndMovesOnlyWithinItsEnds) {
-    // Level 7 has the snare, the bomb and the repair kit; the profile holds none.
-    Open(3, {TrapType::Dart}, 7);
+    // The snare, the bomb and the repair kit are open; the profile holds none.
+    for (const ConsumableTrapType kind :
+         {ConsumableTrapType::Snare, ConsumableTrapType::Bomb, ConsumableTrapType::Repair})
+        Unlock(kind);
+    Open(3, {TrapType::Dart});
     ASSERT_GE(menu->ConsumableButtons().size(), 2u);
     EXPECT_EQ(menu->ConsumableCursor(), 0);
     EXPECT_EQ(hud->_consumableButtons.front()->ConsumableType(), ConsumableTrapType::Snare);

@@ -10,6 +10,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/TextMesh.h"
 #include "game/TestGame.h"
+#include "game/Unlocks.h"
 #include "support/TestPlayer.h"
 #include "ui/transitions/LoadingDoor.h"
 
@@ -38,8 +39,13 @@ protected:
         stage = DataManager::GetStageData("FirstBlood");
     }
 
-    // Past every rune's level, so that all twelve may be carved.
-    static void ReachTopLevel() { UserProfile::GameProfile()->SetEXP(100000000); }
+    // Every stage that opens a rune cleared, so that all twelve may be carved.
+    static void EarnEveryRune() {
+        for (const DifficultyType rune : EnumValues<DifficultyType>()) {
+            if (rune != DifficultyType::Count)
+                Unlock(rune);
+        }
+    }
     static void SetClearRecord(int gem, int runeCount) {
         UserProfile::GameProfile()->SetStageClearInfo("FirstBlood", gem, 12345, runeCount, false);
     }
@@ -138,7 +144,7 @@ TEST_F(RunePanel, TheBoardDropsAndRisesByItsDistanceAndIgnoresTheBackKeyWhileMov
 }
 
 TEST_F(RunePanel, BreezeGoesAloneAndTheMultiplierWarnsByTheNumberOfRunes) {
-    ReachTopLevel();
+    EarnEveryRune();
     Open();
     TapAll({Blood, Scythe, Fort, Anchor, Nil});
     EXPECT_EQ(ExpColor(), (Color{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}));
@@ -167,7 +173,7 @@ TEST_F(RunePanel, BreezeGoesAloneAndTheMultiplierWarnsByTheNumberOfRunes) {
 }
 
 TEST_F(RunePanel, InfinityOpensOnlyAfterAClearWithMoreThanThreeRunes) {
-    ReachTopLevel();
+    EarnEveryRune();
     for (const int runeCount : {3, 4}) {
         SetClearRecord(1, runeCount);
         Open();
@@ -200,7 +206,7 @@ TEST_F(RunePanel, ARuneNotYetEarnedSpringsBackEvenWhenItsToggleIsReached) {
 }
 
 TEST_F(RunePanel, StartRemembersTheChoiceForThatStageAloneAndClosingForgetsIt) {
-    ReachTopLevel();
+    EarnEveryRune();
     Open();
     TapAll({Blood, Scythe});
     panel->Hide();
@@ -220,7 +226,7 @@ TEST_F(RunePanel, StartRemembersTheChoiceForThatStageAloneAndClosingForgetsIt) {
 }
 
 TEST_F(RunePanel, TheMultiplierOpensWhiteWhateverTheRememberedRunes) {
-    ReachTopLevel();
+    EarnEveryRune();
     Open();
     TapAll({Blood, Scythe, Fort, Anchor, Nil, Frenzy, Trinity, Vine});
     UserProfile::StageProfile()->SaveDifficulty();
