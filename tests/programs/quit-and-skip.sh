@@ -109,9 +109,10 @@ until wave == 5 120\nuntil gold >= 300 150\ntile 7 14\nwait 0.4\npress RingButto
 until outcome == victory 300\nexpect life > 0'
 
 # From the victory to each window on the way to the second battle, in the order they come.
-windows=(gem-box result level-up reveal rune-panel boulder load-out)
+windows=(new-trap gem-box result level-up reveal rune-panel boulder load-out)
 declare -A to=()
-to[gem-box]='until active:CenterButton == true 30'
+to[new-trap]='until active:CenterButton == true 30'
+to[gem-box]=${to[new-trap]}$'\nwait 1\npress CenterButton\nuntil active:CenterButton == true 30'
 to[result]=${to[gem-box]}$'\nwait 1\npress CenterButton\nuntil active:GameOverMenu/Done == true 30\nwait 0.5'
 to[level-up]=${to[result]}$'\npress GameOverMenu/Done/Face\nuntil scene == Stage 10\nuntil active:LevelupBox == true 10
 wait 0.6'
