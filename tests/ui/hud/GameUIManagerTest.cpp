@@ -80,7 +80,7 @@ TEST_F(Display, GivesTheBarOneButtonASlotAndDummiesUpToNinePlaces) {
 }
 
 TEST_F(Display, EmptiesTheSlotOfATrapThatIsStillLocked) {
-    // A fresh player is at level 1; the bolt comes at level 4.
+    // A fresh player has cleared no stage, and the bolt opens only with a later stage's clear.
     SetDeck(3, {TrapType::Dart, TrapType::Bolt, TrapType::Spike});
     OpenRoom();
     EXPECT_EQ(DeckKinds(*hud), (std::vector{TrapType::Dart, TrapType::Count, TrapType::Spike}));

@@ -9,6 +9,7 @@
 #include "engine/sound/Sound.h"
 #include "engine/text/TextMesh.h"
 #include "game/TestGame.h"
+#include "game/Unlocks.h"
 #include "map/tiles/Tile.h"
 #include "platform/window/Event.h"
 #include "scenes/stage/StageManager.h"
@@ -223,7 +224,9 @@ TEST_F(Mastery, UnderPurityTheDetailDescribesTheHalvedLevelAndTheCellTheStoredOn
 }
 
 TEST_F(Mastery, LocksTheKindsNotYetEarnedAndNeverTheAccountUpgrades) {
-    // A fresh player is at level 1: the dart and the spike are open, the bolt comes at level 4.
+    // A fresh player has the dart and the spike, and the bolt opens only with a later stage's clear; of the
+    // consumables, the snare's stage is cleared here and the golden curse's is not.
+    Unlock(ConsumableTrapType::Snare);
     Open(0);
     OpenWindow();
     EXPECT_FALSE(window->Item(TrapType::Dart)->IsLocked());
@@ -231,10 +234,8 @@ TEST_F(Mastery, LocksTheKindsNotYetEarnedAndNeverTheAccountUpgrades) {
     EXPECT_TRUE(window->Item(TrapType::Bolt)->IsLocked());
     EXPECT_FALSE(window->Item(TrapType::Bolt)->Button()->Owner().IsActiveSelf());
     EXPECT_FALSE(window->Item(TrapType::Bolt)->IsHighlighted());
-    for (const ConsumableTrapType type : {ConsumableTrapType::Snare, ConsumableTrapType::Midas}) {
-        const ConsumableTrapData* const data = DataManager::GetConsumableTrapData(type);
-        EXPECT_EQ(window->Item(type)->IsLocked(), !data->UnlockCondition.IsUnlocked()) << EnumName(type);
-    }
+    EXPECT_FALSE(window->Item(ConsumableTrapType::Snare)->IsLocked());
+    EXPECT_TRUE(window->Item(ConsumableTrapType::Midas)->IsLocked());
     EXPECT_FALSE(window->Item(ScalableUpgradeType::LifeBonus)->IsLocked());
     EXPECT_FALSE(window->Item(ScalableUpgradeType::GoldBonus)->IsLocked());
     // Without gems nothing is marked, and the chosen trap offers neither button.
