@@ -1,5 +1,6 @@
 #include "playtest/Script.h"
 
+#include "core/types/TrapTypes.h"
 #include "engine/controls/Controls.h"
 #include "engine/controls/HitBox.h"
 #include "engine/data/OrderedMap.h"
@@ -9,10 +10,13 @@
 #include "platform/files/Files.h"
 #include "playtest/Battle.h"
 #include "playtest/State.h"
+#include "ui/hud/bar/BuildButton.h"
 #include "ui/transitions/SceneChange.h"
+#include "ui/windows/LoadOutMenu.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace kestrune::playtest {
@@ -71,6 +75,7 @@ void Script::Run(Command& command) {
         {"mastery", &Script::Mastery}, {"seen", &Script::Seen},
         {"restart", &Script::Restart}, {"consumable", &Script::Consumable},
         {"level", &Script::Level},     {"arrive", &Script::Arrive},
+        {"loadout", &Script::LoadOut},
     };
     const auto* verb = verbs.Find(command.Word());
     if (!verb)
@@ -118,7 +123,13 @@ void Script::Key(Command& command) {
 }
 
 void Script::Press(Command& command) {
-    const HitBox* const box = State::RequireObject(command.Word()).GetInChildren<HitBox>();
+    const std::string name = command.Word();
+    // With a time it is held that long, as a long press of the pause button is.
+    PressObject(name, command.IsAtEnd() ? 0.0f : command.Number());
+}
+
+void Script::PressObject(std::string_view name, float holdSeconds) {
+    const HitBox* const box = State::RequireObject(name).GetInChildren<HitBox>();
     if (!box || !Camera::Interface())
         throw Failure("it cannot be pressed");
     const Vector2 point = Camera::Interface()->WorldToScreen(box->WorldCenter());
@@ -127,11 +138,57 @@ void Script::Press(Command& command) {
     const Object* const taker = Controls::ObjectAt(point);
     if (taker != &box->Owner())
         throw Failure(fmt::format("{} would take the press", taker ? taker->Path() : "nothing"));
-    // With a time it is held that long, as a long press of the pause button is.
-    if (command.IsAtEnd())
+    if (holdSeconds <= 0.0f)
         _player.Tap(point);
     else
-        _player.Hold(point, command.Number());
+        _player.Hold(point, holdSeconds);
+}
+
+void Script::LoadOut(Command& command) {
+    std::vector<TrapType> traps;
+    std::optional<ConsumableTrapType> consumable;
+    while (!command.IsAtEnd()) {
+        const std::string word = command.Word();
+        if (const std::optional<TrapType> trap = ParseEnum<TrapType>(word); trap && *trap != TrapType::Count)
+            traps.push_back(*trap);
+        else if (const std::optional<ConsumableTrapType> kind = ParseEnum<ConsumableTrapType>(word);
+                 kind && *kind != ConsumableTrapType::Count && !consumable)
+            consumable = *kind;
+        else
+            throw Failure(fmt::format("\"{}\" is no trap or consumable, or a second consumable", word));
+    }
+    constexpr float Settle = 0.8f;
+    constexpr float BetweenTaps = 0.3f;
+    // The window opens by itself while the deck has room; otherwise its tab opens it.
+    if (!State::FindObject("LoadOutMenu")) {
+        PressObject("LoadOutWidget", 0.0f);
+        _player.Wait(Settle);
+    }
+    const LoadOutMenu* const menu = State::RequireObject("LoadOutMenu").Get<LoadOutMenu>();
+    if (!menu)
+        throw Failure("the load-out window is not open");
+    PressObject("Reset", 0.0f);
+    _player.Wait(BetweenTaps);
+    for (const TrapType trap : traps) {
+        PressObject(fmt::format("LoadOutTrap_{}", EnumName(trap)), 0.0f);
+        _player.Wait(BetweenTaps);
+    }
+    if (consumable) {
+        const auto& column = menu->ConsumableButtons();
+        const auto wanted = std::ranges::find_if(
+            column, [&](const auto& button) { return button->ConsumableType() == *consumable; });
+        if (wanted == column.end())
+            throw Failure(fmt::format("the load-out offers no {}", EnumName(*consumable)));
+        const int target = static_cast<int>(wanted - column.begin());
+        for (int steps = 0; menu->ConsumableCursor() != target; ++steps) {
+            if (steps > std::ssize(column))
+                throw Failure("the consumable column does not move");
+            PressObject(menu->ConsumableCursor() < target ? "Consumables/Down" : "Consumables/Up", 0.0f);
+            _player.Wait(Settle);
+        }
+    }
+    PressObject("Done", 0.0f);
+    _player.Wait(Settle);
 }
 
 void Script::Focus(Command& command) {

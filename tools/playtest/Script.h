@@ -31,6 +31,9 @@ private:
     void Wheel(Command& command);
     void Key(Command& command);
     void Press(Command& command);
+    // Taps the interface object, or holds it that long; fails if something else would take the tap.
+    void PressObject(std::string_view name, float holdSeconds);
+    void LoadOut(Command& command);
     void Focus(Command& command);
     void Resize(Command& command);
     void Monkey(Command& command);
