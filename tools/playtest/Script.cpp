@@ -220,9 +220,39 @@ void Script::Expect(Command& command) {
 void Script::Until(Command& command) {
     const Condition condition(command);
     const double deadline = Time::RealNow() + double{command.Number()};
-    while (!condition.Holds() && Time::RealNow() < deadline)
+    // `answering OBJECT...`: whatever of these shows up on the way, a box's button or a page that a tap
+    // closes, is pressed as a player would press it once it has settled.
+    std::vector<std::string> answers;
+    if (!command.IsAtEnd()) {
+        if (command.Word() != "answering")
+            throw Failure("only \"answering OBJECT...\" may follow the seconds");
+        while (!command.IsAtEnd())
+            answers.push_back(command.Word());
+        if (answers.empty())
+            throw Failure("answering what?");
+    }
+    constexpr float Settle = 0.6f;
+    while (!condition.Holds() && Time::RealNow() < deadline) {
         _player.RunFrame();
+        for (const std::string& answer : answers) {
+            if (!State::FindObject(answer) || !IsPressable(answer))
+                continue;
+            _player.Wait(Settle);
+            if (IsPressable(answer))
+                PressObject(answer, 0.0f);
+            _player.Wait(Settle);
+            break;
+        }
+    }
     condition.Require();
+}
+
+bool Script::IsPressable(std::string_view name) const {
+    const Object* const object = State::FindObject(name);
+    const HitBox* const box = object ? object->GetInChildren<HitBox>() : nullptr;
+    if (!box || !Camera::Interface() || !Camera::Interface()->View().Contains(box->WorldCenter()))
+        return false;
+    return Controls::ObjectAt(Camera::Interface()->WorldToScreen(box->WorldCenter())) == &box->Owner();
 }
 
 void Script::PrintState(Command&) {
