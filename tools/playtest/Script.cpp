@@ -7,6 +7,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/system/Screen.h"
 #include "platform/files/Files.h"
 #include "playtest/Battle.h"
 #include "playtest/State.h"
@@ -17,6 +18,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace kestrune::playtest {
@@ -75,7 +77,7 @@ void Script::Run(Command& command) {
         {"mastery", &Script::Mastery}, {"seen", &Script::Seen},
         {"restart", &Script::Restart}, {"consumable", &Script::Consumable},
         {"level", &Script::Level},     {"arrive", &Script::Arrive},
-        {"loadout", &Script::LoadOut},
+        {"loadout", &Script::LoadOut}, {"bring", &Script::Bring},
     };
     const auto* verb = verbs.Find(command.Word());
     if (!verb)
@@ -142,6 +144,38 @@ void Script::PressObject(std::string_view name, float holdSeconds) {
         _player.Tap(point);
     else
         _player.Hold(point, holdSeconds);
+}
+
+void Script::Bring(Command& command) {
+    const std::string name = command.Word();
+    const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const Vector2 middle = screen * 0.5f;
+    // Towards the middle of the screen, where no bar or drawer of the map covers it; the map stops at its
+    // edges, so what lies by an edge is as far in as it gets.
+    constexpr float Margin = 0.3f;
+    constexpr float Reach = 0.35f;
+    constexpr int MaxDrags = 12;
+    constexpr float Settle = 0.5f;
+    const auto position = [&] {
+        const HitBox* const box = State::RequireObject(name).GetInChildren<HitBox>();
+        if (!box || !Camera::Interface())
+            throw Failure("it has no collider to bring into view");
+        return Camera::Interface()->WorldToScreen(box->WorldCenter());
+    };
+    for (int drag = 0; drag < MaxDrags; ++drag) {
+        const Vector2 at = position();
+        const Vector2 off = at - middle;
+        if (std::abs(off.x) < screen.x * Margin && std::abs(off.y) < screen.y * Margin)
+            break;
+        const Vector2 step{std::clamp(-off.x, -screen.x * Reach, screen.x * Reach),
+                           std::clamp(-off.y, -screen.y * Reach, screen.y * Reach)};
+        _player.Drag(middle, middle + step);
+        _player.Wait(Settle);
+        if ((position() - at).Length() < 1.0f)
+            break;
+    }
+    if (!IsPressable(name))
+        throw Failure("dragging does not bring it where a tap reaches it");
 }
 
 void Script::LoadOut(Command& command) {

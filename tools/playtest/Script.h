@@ -34,6 +34,7 @@ private:
     // Taps the interface object, or holds it that long; fails if something else would take the tap.
     void PressObject(std::string_view name, float holdSeconds);
     void LoadOut(Command& command);
+    void Bring(Command& command);
     // Whether a tap on the object's middle would reach it now.
     bool IsPressable(std::string_view name) const;
     void Focus(Command& command);
