@@ -20,6 +20,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace kestrune::playtest::Battle {
 namespace {
 
@@ -118,11 +120,30 @@ void TapTile(Command& command, Player& player) {
         throw Failure("the battle has no map input");
     if (!Field::Instance->GetTile(row, col))
         throw Failure("the map has no such tile");
-    const Vector2 point = input->GamePositionToMousePosition(Field::GetTilePosition(row, col));
-    const bool isOnScreen = point.x >= 0.0f && point.y >= 0.0f &&
-                            point.x < static_cast<float>(Screen::Width()) &&
-                            point.y < static_cast<float>(Screen::Height());
-    if (!isOnScreen)
+    const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const auto pointOf = [&] { return input->GamePositionToMousePosition(Field::GetTilePosition(row, col)); };
+    const auto isOnScreen = [&](Vector2 at) {
+        return at.x >= 0.0f && at.y >= 0.0f && at.x < screen.x && at.y < screen.y;
+    };
+    // A tile off the screen or under the interface is first dragged towards the middle, as a player scrolls
+    // the map to it; the camera stops at the map's edges.
+    constexpr int MaxDrags = 8;
+    constexpr float Reach = 0.35f;
+    constexpr float Settle = 0.5f;
+    const Vector2 middle = screen * 0.5f;
+    for (int drag = 0; drag < MaxDrags; ++drag) {
+        const Vector2 at = pointOf();
+        if (isOnScreen(at) && !Controls::ObjectAt(at))
+            break;
+        const Vector2 off = at - middle;
+        player.Drag(middle, middle + Vector2{std::clamp(-off.x, -screen.x * Reach, screen.x * Reach),
+                                             std::clamp(-off.y, -screen.y * Reach, screen.y * Reach)});
+        player.Wait(Settle);
+        if ((pointOf() - at).Length() < 1.0f)
+            break;
+    }
+    const Vector2 point = pointOf();
+    if (!isOnScreen(point))
         throw Failure("the tile is off the screen");
     if (const Object* const taker = Controls::ObjectAt(point))
         throw Failure(fmt::format("{} would take the tap", taker->Path()));
