@@ -157,9 +157,12 @@ shot battle-built
 click 432 258
 await "^sound UI_Speedtick"
 
-# The first clear's gem bonus in a box of its own, then the result.
+# The first clear's new trap and then its gem bonus, each in a box of its own, then the result.
 await "^music Victory" 300
-await "^sound cashregister"
+await "^sound harpoon_reload"
+sleep 1
+shot new-trap
+click_until 240 74 "^sound cashregister"
 sleep 1
 shot victory
 click_until 240 97 "^sound Dart_hit_1"
