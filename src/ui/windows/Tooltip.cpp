@@ -220,7 +220,7 @@ Vector3 Tooltip::CalcPosition(Vector3 globalPosition) const {
     return {local.x, local.y, Owner().LocalZ()};
 }
 
-void Tooltip::ArrangePosition(Vector3 basePosition, HAnchor hAnchor, VAnchor vAnchor) {
+void Tooltip::FitToText() {
     if (!_panel || !_descText)
         return;
     const float texel = _descText->GetFont() ? _descText->GetFont()->TexelWidth() : 1.0f / PixelsPerUnit;
@@ -228,7 +228,16 @@ void Tooltip::ArrangePosition(Vector3 basePosition, HAnchor hAnchor, VAnchor vAn
     int wrapWidth = MinWrapWidth;
     if (_autoWidth) {
         const float titleWidth = _titleText ? _titleText->EstimateSize(_titleText->Text()).x : 0.0f;
-        _descText->SetWrapWidth(MaxAutoWrapWidth);
+        int widest = MaxAutoWrapWidth;
+        if (_widthLimit > 0.0f) {
+            // The panel's width from a wrap width, below, turned round; one pixel more for the even width.
+            const float textRoom =
+                (_widthLimit * PixelsPerUnit - static_cast<float>(SideMargins + 1)) / PixelsPerUnit -
+                SizeSlack;
+            widest =
+                std::clamp(static_cast<int>(std::floor(textRoom / texel)), MinWrapWidth, MaxAutoWrapWidth);
+        }
+        _descText->SetWrapWidth(widest);
         const float descWidth = _descText->EstimateSize(_descText->Text()).x;
         wrapWidth = std::max({MinWrapWidth, static_cast<int>(std::ceil(titleWidth / texel)),
                               static_cast<int>(std::ceil(descWidth / texel))});
@@ -254,9 +263,15 @@ void Tooltip::ArrangePosition(Vector3 basePosition, HAnchor hAnchor, VAnchor vAn
         cost.SetLocalPosition(
             {(halfWidthPixels - static_cast<float>(TextInset)) / PixelsPerUnit, cost.LocalPosition().y});
     }
+}
 
-    const float halfWidth = static_cast<float>(width) / 200.0f;
-    const float fullHeight = static_cast<float>(height) / PixelsPerUnit;
+void Tooltip::ArrangePosition(Vector3 basePosition, HAnchor hAnchor, VAnchor vAnchor) {
+    if (!_panel || !_descText)
+        return;
+    FitToText();
+    const Vector2 size = _panel->Size();
+    const float halfWidth = size.x / 2.0f / PixelsPerUnit;
+    const float fullHeight = size.y / PixelsPerUnit;
     const Rect screen = ScreenInParentSpace(Owner());
     const float left = screen.Min().x;
     const float right = screen.Max().x;

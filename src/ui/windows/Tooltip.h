@@ -67,7 +67,15 @@ public:
     Vector2 PanelSize() const;
 
     Vector3 CalcPosition(Vector3 globalPosition) const;
+    // Sizes the panel to its texts, then places it beside the point and on the screen.
     void ArrangePosition(Vector3 basePosition, HAnchor hAnchor, VAnchor vAnchor);
+    // Only the sizing, for a caller that places the panel itself.
+    void FitToText();
+    // The widest, in units, that a width sized to the text may make the panel, so that a caller can keep two
+    // panels apart; 0 leaves the usual limit. Applies from the next sizing on; a title that is wider still
+    // widens the panel.
+    void SetWidthLimit(float units) { _widthLimit = units; }
+    float WidthLimit() const { return _widthLimit; }
 
     // The mastery texts, also shown by the mastery window in a panel of its own. Empty when the kind has no
     // record.
@@ -87,6 +95,7 @@ private:
     Ref<TextMesh> _costText;
     Ref<TextMesh> _descText;
     bool _autoWidth = false;
+    float _widthLimit = 0.0f;
     int _currentViewIndex = -1;
     Vector3 _point;
 };

@@ -50,17 +50,11 @@ constexpr float CoverFadeInTime = 0.6f;
 constexpr float CoverAlpha = 0.6f;
 constexpr float LabelFadeInTime = 1.0f;
 constexpr float FadeOutTime = 0.15f;
-constexpr float TooltipGrowTime = 0.3f;
 constexpr float TooltipShrinkTime = 0.15f;
 // The ring stays active this long after a hide, so that its shrinks and fades show their start.
 constexpr float CloseDelay = 0.0666f;
 // The hole in the cover is this much of the ring's scale.
 constexpr float HoleRadiusFactor = 0.6f;
-
-// Where the tooltips of the upgrade choices go, beside their buttons.
-constexpr Vector2 LeftTooltipShift{0.19f, 0.22f};
-constexpr Vector2 RightTooltipShift{-0.19f, 0.22f};
-constexpr Vector2 TopTooltipShift{-0.22f, 0.19f};
 
 } // namespace
 
@@ -72,6 +66,7 @@ void TrapMenu::Describe(Fields& fields) {
     fields.Add("_sellText", _sellText);
     fields.Add("_uiManager", _uiManager);
     fields.Add("_tooltips", _tooltips);
+    fields.Add("_avoidedPanels", _avoidedPanels);
 }
 
 void TrapMenu::Wake() {
@@ -191,48 +186,6 @@ void TrapMenu::Show(kestrune::Trap* trap, int gold) {
     ShowTooltips();
 }
 
-void TrapMenu::InitTooltips(int buttonCount) {
-    for (const Ref<Tooltip>& tooltip : _tooltips) {
-        if (tooltip)
-            tooltip->ForceHide();
-    }
-    if (buttonCount == 3) {
-        ShowTooltip(0, 1, Tooltip::HAnchor::Right, Tooltip::VAnchor::Bottom, LeftTooltipShift);
-        ShowTooltip(1, 2, Tooltip::HAnchor::Left, Tooltip::VAnchor::Bottom, RightTooltipShift);
-    } else if (buttonCount == 2) {
-        ShowTooltip(0, 1, Tooltip::HAnchor::Right, Tooltip::VAnchor::Top, TopTooltipShift);
-    }
-}
-
-void TrapMenu::ShowTooltip(size_t tooltipIndex, size_t buttonIndex, Tooltip::HAnchor hAnchor,
-                           Tooltip::VAnchor vAnchor, Vector2 shift) {
-    Tooltip* const tooltip = tooltipIndex < _tooltips.size() ? _tooltips[tooltipIndex].Get() : nullptr;
-    const TierUpgradeButton* const button =
-        buttonIndex < _tierUpgradeButtons.size() ? _tierUpgradeButtons[buttonIndex].Get() : nullptr;
-    if (!tooltip || !button)
-        return;
-    const Vector2 point = Owner().LocalPosition() + button->Owner().LocalPosition();
-    const Vector3 position{point.x, point.y, 0.0f};
-    if (button->Index() == RallyIndex) {
-        tooltip->Show(TextManager::GetLocalizedText("@UI_SetSpawnTileButton_Title"),
-                      TextManager::GetLocalizedText("@UI_SetSpawnTileButton_Desc"), position, hAnchor,
-                      vAnchor, false);
-    } else {
-        tooltip->Show(button->TierData(), button->Price(), button->Index(), button->Type(), position, hAnchor,
-                      vAnchor);
-    }
-    tooltip->Owner().SetWorldPosition(tooltip->Owner().WorldPosition() + shift);
-}
-
-void TrapMenu::ShowTooltips() {
-    for (auto tooltip = _tooltips.rbegin(); tooltip != _tooltips.rend(); ++tooltip) {
-        if (!*tooltip)
-            continue;
-        (*tooltip)->Owner().SetLocalScale({1.0f, 0.0f});
-        StartRoutine(Coroutine_ScaleYTo(&(*tooltip)->Owner(), 1.0f, TooltipGrowTime));
-    }
-}
-
 void TrapMenu::Hide(bool changeTimeScale) {
     if (!IsVisible() || _isHideCalled)
         return;
@@ -291,6 +244,8 @@ void TrapMenu::UpdatePosition() {
         _blackCoverMaterial->SetFloat("_CenterY", position.y);
         _blackCoverMaterial->SetFloat("_Radius", scale * HoleRadiusFactor);
     }
+    // The camera glides to the trap after the ring opens, and may be scrolled or zoomed while it is open.
+    ArrangeTooltips();
 }
 
 Routine TrapMenu::Coroutine_ScaleTo(Ref<Object> target, float scale, float duration) {

@@ -1,6 +1,9 @@
 #include "RingScene.h"
 
+#include "battle/CameraManager.h"
 #include "combat/traps/Trap_Spawner.h"
+#include "engine/controls/HitBox.h"
+#include "engine/system/Screen.h"
 #include "engine/text/TextMesh.h"
 
 namespace kestrune {
@@ -167,6 +170,114 @@ TEST_F(TrapRing, ShowingAgainCallsOffAPendingHide) {
     Settle();
     EXPECT_TRUE(trapRing->IsVisible());
     EXPECT_FALSE(trapRing->IsHiding());
+}
+
+// The tooltips of the upgrade choices wherever the ring stands, also after the ring has moved under them as
+// the camera glides to the trap, scrolls or zooms: on the screen, apart from each other and off the other
+// choice's button.
+TEST_F(TrapRing, TooltipsKeepToTheScreenAndApartWhereverTheRingStands) {
+    struct Case {
+        float zoom;
+        Vector2 shownAt;
+        Vector2 movedTo;
+    };
+    const Case cases[] = {
+        // Zoomed in on a trap off to one side, towards which the camera then glides.
+        {2.0f, {2.2f, 0.3f}, {0.4f, 0.3f}},
+        {2.0f, {-2.2f, -0.3f}, {-0.4f, -0.3f}},
+        // Where the camera stops at the map's edges: high or low, and a little aside when zoomed out.
+        {1.0f, {0.0f, 0.0f}, {0.0f, 0.72f}},
+        {1.0f, {0.0f, 0.0f}, {0.0f, -0.72f}},
+        {0.75f, {0.0f, 0.0f}, {-0.9f, 0.72f}},
+        {0.75f, {0.0f, 0.0f}, {0.9f, -0.72f}},
+    };
+    const std::pair<int, int> screens[] = {{1280, 720}, {1024, 768}, {1440, 648}};
+
+    const auto areaOf = [](const Tooltip& tooltip) {
+        const Vector2 top = tooltip.Owner().WorldPosition();
+        const Vector2 size = tooltip.PanelSize();
+        return Rect{top.x - size.x / 2.0f, top.y - size.y, size.x, size.y};
+    };
+    const auto onScreen = [](const Rect& area) {
+        const Vector2 half =
+            Vector2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())} /
+            (2.0f * Screen::PixelScale() * PixelsPerUnit);
+        constexpr float Slack = 0.001f;
+        return area.x >= -half.x - Slack && area.Max().x <= half.x + Slack && area.y >= -half.y - Slack &&
+               area.Max().y <= half.y + Slack;
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        const Rect common = Intersection(a, b);
+        return common.width > 0.0f && common.height > 0.0f;
+    };
+
+    for (const LanguageType language : {LanguageType::English, LanguageType::German}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        TextManager::SetLanguage(language);
+        OpenRoom({TrapType::Spike});
+        // Short of mastery, and with a final tier standing already, so that both tiers tell every
+        // requirement.
+        SetMastery(TrapType::Spike, 10);
+        Build(TrapType::Spike, 5, 8, 4);
+        Trap& pair = Build(TrapType::Spike, 4, 4, 2);
+        Trap& lone = Build(TrapType::Spike, 4, 8, 1);
+        CameraManager& cameras = *hud->_cameraManager;
+        Object& camera = hud->FinalCamera()->Owner();
+        // The ring's middle lies at (trap - camera) * zoom.
+        const auto placeRing = [&](const Trap& trap, float zoom, Vector2 at) {
+            cameras.CurrentScale = zoom;
+            camera.SetLocalPosition(trap.Position() - at / zoom);
+        };
+
+        for (const auto& [width, height] : screens) {
+            Screen::Get().Resize(width, height);
+            for (const Case& c : cases) {
+                for (Trap* const trap : {&pair, &lone}) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << width << " x " << height << ", zoom " << c.zoom << ", from "
+                                 << c.shownAt.x << ", " << c.shownAt.y << " to " << c.movedTo.x << ", "
+                                 << c.movedTo.y << (trap == &pair ? ", two" : ", one"));
+                    placeRing(*trap, c.zoom, c.shownAt);
+                    hud->OnRightClickTerrain({}, trap->ParentTile());
+                    // The camera's glide is played here by hand.
+                    cameras.StopAllRoutines();
+                    placeRing(*trap, c.zoom, c.shownAt);
+                    Step();
+                    for (const Ref<Tooltip>& tooltip : trapRing->Tooltips()) {
+                        if (tooltip->IsVisible()) {
+                            EXPECT_TRUE(onScreen(areaOf(*tooltip)));
+                        }
+                    }
+
+                    placeRing(*trap, c.zoom, c.movedTo);
+                    StepFor(0.5f);
+                    std::vector<Rect> shown;
+                    for (const Ref<Tooltip>& tooltip : trapRing->Tooltips()) {
+                        if (tooltip->IsVisible())
+                            shown.push_back(areaOf(*tooltip));
+                    }
+                    ASSERT_EQ(shown.size(), trap == &pair ? 2U : 1U);
+                    for (const Rect& area : shown)
+                        EXPECT_TRUE(onScreen(area));
+                    if (trap == &pair) {
+                        EXPECT_FALSE(overlap(shown[0], shown[1]));
+                        // Tooltip 0 explains the upper left choice, tooltip 1 the upper right one.
+                        for (size_t k = 0; k < 2; ++k) {
+                            const HitBox& other = *trapRing->Buttons()[2 - k]->Owner().Get<HitBox>();
+                            const Transform& space = other.Frame().WorldTransform();
+                            const Rect button = Rect::FromCorners(space.Apply(other.Area().Min()),
+                                                                  space.Apply(other.Area().Max()));
+                            EXPECT_FALSE(overlap(shown[k], button)) << k;
+                        }
+                    }
+                    trapRing->Hide(true);
+                    Settle();
+                }
+            }
+        }
+        Screen::Get().Resize(1280, 720);
+    }
+    TextManager::SetLanguage(LanguageType::English);
 }
 
 class RallyHighlight : public RingScene {};
