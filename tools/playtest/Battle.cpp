@@ -277,16 +277,19 @@ void Arrive(Command& command, Player& player) {
     if (level < 1)
         throw Failure("levels start at 1");
     UserGameProfile& game = *profile.GameProfile();
-    // The stages that open this one, back to the first: a player standing here has won each of them once.
-    constexpr int OneGem = 1;
+    // The stages that open this one, back to the first: a player standing here has won each of them once,
+    // with two gems, as a win that lost a few lives gives, and has the stage's first-clear bonus as well.
+    constexpr int ClearGems = 2;
     constexpr int StageCount = 64;
     const StageData* cleared = DataManager::GetStageData(stage->Prerequisite);
     for (int step = 0; cleared && step < StageCount; ++step) {
-        game.SetStageClearInfo(cleared->UniqueID, OneGem, 1, 0, false);
+        const UserGameProfile::Gains gains =
+            game.SetStageClearInfo(cleared->UniqueID, ClearGems, 1, 0, false);
+        game.Gem += gains.gem + cleared->GemBonus;
         cleared = cleared->Prerequisite.empty() ? nullptr : DataManager::GetStageData(cleared->Prerequisite);
     }
     if (!stage->SpecialRequirement.empty())
-        game.SetCustomStageClearInfo(stage->SpecialRequirement, OneGem, 1, 1, false);
+        game.SetCustomStageClearInfo(stage->SpecialRequirement, 1, 1, 1, false);
     game.SetEXP(DataManager::CalcLevelRequiredEXP(level));
     Seen(player);
 }

@@ -33,9 +33,10 @@ void Consumable(Command& command, Player& player);
 // `seen`: the profile has been through the tutorial and every explanation.
 void Seen(Player& player);
 // `arrive STAGE LEVEL`: the profile of a player who has just reached that stage on the campaign map: every
-// stage on the way there cleared with a gem, the hidden stage's mark where the stage asks for it, just the
-// experience of that level, the tutorial and every explanation seen, and nothing else: no mastery, the deck
-// as it was. What that unlocks follows from the tables.
+// stage on the way there cleared with two gems, those gems and the first-clear bonuses unspent, the hidden
+// stage's mark where the stage asks for it, just the experience of that level (whose gems the profile adds),
+// the tutorial and every explanation seen, and nothing else: no mastery bought, the deck as it was. What
+// that unlocks follows from the tables.
 void Arrive(Command& command, Player& player);
 // `start`: what the start button does.
 void Start(Player& player);
