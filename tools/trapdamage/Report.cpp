@@ -20,6 +20,10 @@ std::string Delay(const Outcome& outcome, const Outcome& empty) {
 }
 
 std::string Besides(const Row& row) {
+    if (row.overLava) {
+        return fmt::format("over lava {:.0f} ({:.0f} per 100 gold), {:.0f} kills", row.overLava->damage,
+                           PerHundredGold(*row.overLava), row.overLava->kills);
+    }
     if (!row.beside)
         return {};
     return fmt::format("souls pay ${:.0f} beside a {} {} that kills {:.0f}", row.beside->harvested,

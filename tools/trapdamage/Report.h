@@ -9,12 +9,14 @@
 
 namespace kestrune::trapdamage {
 
-// One trap at one tier and what it did; for a harvester, also what it was paid beside a killer.
+// One trap at one tier and what it did; for a harvester, also what it was paid beside a killer, and for a
+// trap that moves enemies, what it did over lava.
 struct Row {
     TrapType trap = TrapType::Count;
     int tier = 0;
     Outcome alone;
     std::optional<Outcome> beside;
+    std::optional<Outcome> overLava;
 };
 
 // A Markdown table, so that it can go into a note as it stands. `empty` is the corridor without a trap, the

@@ -57,33 +57,46 @@ std::vector<int> TierPath(TrapType type, const TrapData& data, int tier) {
 }
 
 // A wall trap in the end wall looks back along the corridor, and a floor trap that throws throws back that
-// way, towards the gate.
-Direction Facing(const TrapData& data) {
-    return data.UseDirection ? Direction::Left : Direction::Down;
+// way, towards the gate. Over lava both face down, into it.
+Direction Facing(const TrapData& data, bool overLava) {
+    if (!data.UseDirection || overLava)
+        return Direction::Down;
+    return Direction::Left;
 }
 
-int Column(const TrapData& data) {
-    return data.InstallOnWall ? EndWallCol : FloorTrapCol;
+Cell Place(const TrapData& data, bool overLava) {
+    if (overLava)
+        return {.row = data.InstallOnWall ? SideWallRow : CorridorRow, .col = LavaCol};
+    return {.row = CorridorRow, .col = data.InstallOnWall ? EndWallCol : FloorTrapCol};
 }
 
 } // namespace
 
 Range::Range() {
-    _engine.emplace(EngineSettings{.assetFolders = {platform::Files::ExecutableDirectory() + "/../assets"},
-                                   .dataFolder = _data.Path()});
-    AddGameKinds(ComponentKinds::Get());
+    StartEngine(0);
     DataManager::Init();
     UserProfile::Init();
+}
+
+void Range::StartEngine(uint64_t seed) {
+    // The old engine goes first: there is one of each service at a time.
+    _engine.reset();
+    _engine.emplace(EngineSettings{.assetFolders = {platform::Files::ExecutableDirectory() + "/../assets"},
+                                   .dataFolder = _data.Path(),
+                                   .seed = seed});
+    AddGameKinds(ComponentKinds::Get());
 }
 
 Range::~Range() {
     UserProfile::SelectedStageData = nullptr;
 }
 
-void Range::Open(uint64_t seed) {
+void Range::Open(uint64_t seed, bool overLava) {
+    // A fresh engine, so that no clock, pool or physics step of an earlier trial carries over into this one.
+    StartEngine(seed);
     Random::Seed(seed);
-    const std::string level = "corridor.json";
-    platform::Files::Write(_stageFolder.PathOf(level), Level());
+    const std::string level = overLava ? "lava.json" : "corridor.json";
+    platform::Files::Write(_stageFolder.PathOf(level), Level(overLava));
     platform::Files::Write(_stageFolder.PathOf("waves.json"), Waves);
     _stage = {.UniqueID = "MeasuringCorridor",
               .Level = level,
@@ -101,21 +114,22 @@ int Range::Build(const Trial& trial) {
     const TrapData* const data = DataManager::GetTrapData(trial.trap);
     if (!data)
         throw std::runtime_error(fmt::format("no trap {}", EnumName(trial.trap)));
-    const int gold = Raise(trial.trap, Column(*data), trial.tier);
+    const int gold =
+        Raise(trial.trap, Place(*data, trial.overLava), Facing(*data, trial.overLava), trial.tier);
     if (trial.withKiller)
-        Raise(KillerType, KillerCol, KillerTier);
+        Raise(KillerType, {.row = CorridorRow, .col = KillerCol}, Direction::Down, KillerTier);
     return gold;
 }
 
-int Range::Raise(TrapType type, int col, int tier) {
+int Range::Raise(TrapType type, Cell cell, Direction direction, int tier) {
     GameManager& battle = Battle();
     const TrapData& data = *DataManager::GetTrapData(type);
-    const Tile* const tile = battle.GetField()->GetTile(CorridorRow, col);
+    const Tile* const tile = battle.GetField()->GetTile(cell.row, cell.col);
     if (!tile || !battle.DoesTrapFit(*tile, type))
         throw std::runtime_error(fmt::format("{} does not fit beside the corridor", EnumName(type)));
 
     int gold = DataManager::GetTrapPrice(type);
-    Trap* const trap = battle.InstallTrap(CorridorRow, col, type, Facing(data));
+    Trap* const trap = battle.InstallTrap(cell.row, cell.col, type, direction);
     if (!trap)
         throw std::runtime_error(fmt::format("the battle refused {}", EnumName(type)));
     // A den's squad gathers on the corridor in front of it.
@@ -137,7 +151,7 @@ void Range::Step() {
 }
 
 Outcome Range::Run(const Trial& trial, uint64_t seed) {
-    Open(seed);
+    Open(seed, trial.overLava);
     Outcome outcome;
     if (trial.trap != TrapType::Count)
         outcome.gold = Build(trial);

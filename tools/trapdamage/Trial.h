@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/data/CampaignData.h"
+#include "core/types/MapTypes.h"
 #include "core/types/TrapTypes.h"
 #include "engine/Engine.h"
+#include "map/Grid.h"
 #include "platform/files/TemporaryFolder.h"
 #include "trapdamage/Corridor.h"
 
@@ -18,6 +20,8 @@ struct Trial {
     int tier = 0;
     // A strong killer in front of the trap, for a trap that is paid only for what another kills.
     bool withKiller = false;
+    // Above the lava, facing it.
+    bool overLava = false;
     float seconds = 90.0f;
 };
 
@@ -48,11 +52,12 @@ public:
     Outcome Run(const Trial& trial, uint64_t seed);
 
 private:
-    void Open(uint64_t seed);
+    void StartEngine(uint64_t seed);
+    void Open(uint64_t seed, bool overLava);
     // The trap of the trial and its killer; answers the gold that the battle asked for the trap.
     int Build(const Trial& trial);
-    // A trap in the corridor's row, raised along its tier tree; answers the gold that the battle asked.
-    int Raise(TrapType type, int col, int tier);
+    // A trap raised along its tier tree; answers the gold that the battle asked.
+    int Raise(TrapType type, Cell cell, Direction direction, int tier);
     void Step();
 
     platform::TemporaryFolder _data;

@@ -27,6 +27,11 @@ struct Options {
     bool requireDamage = false;
 };
 
+// Traps that push or throw enemies, whose worth lies in where they send them. The frost fan only slows.
+bool MovesEnemies(TrapType type) {
+    return type == TrapType::Push || type == TrapType::Spring;
+}
+
 // Every trap that a deck holds has tiers and is built from its own button; the map's own machinery has none.
 std::vector<TrapType> DeckTraps() {
     std::vector<TrapType> traps;
@@ -109,6 +114,11 @@ int Measure(const Options& options) {
                 Trial beside = trial;
                 beside.withKiller = true;
                 row.beside = Mean(range, beside, seeds);
+            }
+            if (MovesEnemies(type)) {
+                Trial overLava = trial;
+                overLava.overLava = true;
+                row.overLava = Mean(range, overLava, seeds);
             }
             rows.push_back(row);
         }
