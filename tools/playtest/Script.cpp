@@ -269,16 +269,29 @@ void Script::Until(Command& command) {
     while (!condition.Holds() && Time::RealNow() < deadline) {
         _player.RunFrame();
         for (const std::string& answer : answers) {
-            if (!State::FindObject(answer) || !IsPressable(answer))
+            if (!State::FindObject(answer) || !IsAnswerable(answer))
                 continue;
             _player.Wait(Settle);
-            if (IsPressable(answer))
-                PressObject(answer, 0.0f);
+            if (const std::optional<Vector2> point = IsAnswerable(answer))
+                _player.Tap(*point);
             _player.Wait(Settle);
             break;
         }
     }
     condition.Require();
+}
+
+std::optional<Vector2> Script::IsAnswerable(std::string_view name) const {
+    // A page or box answers a tap anywhere on itself, so a tap that reaches any part of it will do.
+    const Object* const object = State::FindObject(name);
+    const HitBox* const box = object ? object->GetInChildren<HitBox>() : nullptr;
+    if (!box || !Camera::Interface() || !Camera::Interface()->View().Contains(box->WorldCenter()))
+        return std::nullopt;
+    const Vector2 point = Camera::Interface()->WorldToScreen(box->WorldCenter());
+    for (const Object* taker = Controls::ObjectAt(point); taker; taker = taker->Parent())
+        if (taker == object)
+            return point;
+    return std::nullopt;
 }
 
 bool Script::IsPressable(std::string_view name) const {

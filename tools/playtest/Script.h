@@ -4,6 +4,7 @@
 #include "playtest/Player.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kestrune::playtest {
@@ -37,6 +38,8 @@ private:
     void Bring(Command& command);
     // Whether a tap on the object's middle would reach it now.
     bool IsPressable(std::string_view name) const;
+    // Where a tap reaches the object or any part of it, if anywhere: the middle of its first collider.
+    std::optional<Vector2> IsAnswerable(std::string_view name) const;
     void Focus(Command& command);
     void Resize(Command& command);
     void Monkey(Command& command);
