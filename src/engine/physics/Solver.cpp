@@ -7,7 +7,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <map>
+#include <limits>
+#include <vector>
 
 namespace kestrune {
 namespace {
@@ -39,6 +40,13 @@ b2BodyType ToBox2D(BodyKind kind) {
 
 Collider& ColliderOf(b2Fixture* fixture) {
     return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer); // NOLINT(performance-no-int-to-ptr)
+}
+
+// A copy is rebuilt when its collider changes layer, so the fixture always holds the present one.
+static_assert(Layers::Count <= std::numeric_limits<uint16_t>::max());
+
+int LayerOf(const b2Fixture& fixture) {
+    return fixture.GetFilterData().categoryBits;
 }
 
 // What a fixture is made from; the shape is in its body's space.
@@ -99,11 +107,15 @@ void AddFixture(b2Body& body, const Part& part) {
     fixture.restitution = UsableOrZero(part.surface.bounce);
     fixture.restitutionThreshold = MinBounceSpeed;
     fixture.userData.pointer = reinterpret_cast<uintptr_t>(part.collider);
+    // Only our own filter reads it: the layer, kept beside the shape so that the broad phase's many questions
+    // about a crowd need not visit each collider.
+    fixture.filter.categoryBits = static_cast<uint16_t>(part.layer);
     body.CreateFixture(&fixture);
 }
 
 // The library's copy of a body or of an obstacle.
 struct Copy {
+    uint64_t serial = 0;
     b2Body* body = nullptr;
     std::vector<Part> parts;
     bool isIncluded = false;
@@ -122,7 +134,7 @@ struct Solver::State final : b2ContactFilter, b2ContactListener {
     // The library's own filter has only 16 layers. It asks once when two shapes come close, which is also the
     // moment to wake a sleeper that a wall was built on.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        if (!matrix.Touch(ColliderOf(a).Owner().Layer(), ColliderOf(b).Owner().Layer()))
+        if (!matrix.Touch(LayerOf(*a), LayerOf(*b)))
             return false;
         a->GetBody()->SetAwake(true);
         b->GetBody()->SetAwake(true);
@@ -138,7 +150,7 @@ struct Solver::State final : b2ContactFilter, b2ContactListener {
 
     // The copy with that serial, in that place and made of `parts`.
     b2Body& Include(uint64_t serial, b2BodyType type, b2Vec2 position, float angle) {
-        Copy& copy = copies[serial];
+        Copy& copy = CopyOf(serial);
         copy.isIncluded = true;
         if (!copy.body || copy.body->GetType() != type || !std::ranges::equal(copy.parts, parts, IsAlike))
             Rebuild(copy, type, position, angle);
@@ -160,21 +172,31 @@ struct Solver::State final : b2ContactFilter, b2ContactListener {
             AddFixture(*copy.body, part);
     }
 
+    // Serials only grow, so a new copy almost always goes at the end.
+    Copy& CopyOf(uint64_t serial) {
+        const auto place = std::ranges::lower_bound(copies, serial, {}, &Copy::serial);
+        if (place != copies.end() && place->serial == serial)
+            return *place;
+        return *copies.insert(place, Copy{.serial = serial});
+    }
+
+    // In the order of the serials, as the library's lists depend on the order of destruction.
     void DropUnusedCopies() {
-        for (auto entry = copies.begin(); entry != copies.end();) {
-            if (std::exchange(entry->second.isIncluded, false)) {
-                ++entry;
-            } else {
-                world.DestroyBody(entry->second.body);
-                entry = copies.erase(entry);
-            }
+        size_t kept = 0;
+        for (size_t i = 0; i < copies.size(); ++i) {
+            if (!std::exchange(copies[i].isIncluded, false))
+                world.DestroyBody(copies[i].body);
+            else if (kept++ != i)
+                copies[kept - 1] = std::move(copies[i]);
         }
+        copies.resize(kept);
     }
 
     const LayerMatrix& matrix;
     ContactQueue& contacts;
     b2World world{{0.0f, 0.0f}};
-    std::map<uint64_t, Copy> copies;
+    // By serial.
+    std::vector<Copy> copies;
     std::vector<std::pair<Body*, b2Body*>> bodies;
     std::vector<Part> parts;
 };
