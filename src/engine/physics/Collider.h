@@ -83,6 +83,9 @@ private:
     Cells _cells;
     // The grid it is filed in: its layer's, or for a marked one, the layer's marked grid.
     int _filedGrid = 0;
+    // Its body as the present step found it: nothing within a step can change it, and looking it up costs a
+    // walk through the ancestors of every wall that a crowd touches.
+    Body* _stepBody = nullptr;
     bool _isStale = false;
 
     bool _isTrigger = false;

@@ -15,11 +15,12 @@ void EraseBySerial(std::vector<T*>& list, uint64_t T::*serial, const T& item) {
     list.erase(std::ranges::lower_bound(list, item.*serial, {}, serial));
 }
 
-bool AreOfOneBody(const Collider& a, const Collider& b) {
-    return &a.Owner() == &b.Owner() || (a.GetBody() && a.GetBody() == b.GetBody());
-}
-
 } // namespace
+
+// Within a step, after the colliders were sorted out.
+bool Simulation::AreOfOneBody(const Collider& a, const Collider& b) {
+    return &a.Owner() == &b.Owner() || (a._stepBody && a._stepBody == b._stepBody);
+}
 
 uint64_t Simulation::Add(Body& body) {
     _bodies.push_back(&body);
@@ -89,7 +90,8 @@ void Simulation::SortOutColliders() {
     for (Collider* collider : _colliders) {
         collider->_way = {};
         const bool touchesAnything = _matrix.TouchedBy(collider->Owner().Layer()) != 0;
-        if (Body* body = collider->GetBody(); body && body->IsLive())
+        collider->_stepBody = collider->GetBody();
+        if (Body* body = collider->_stepBody; body && body->IsLive())
             body->_colliders.push_back(collider);
         else if (touchesAnything && !collider->IsTrigger())
             _solver.IncludeObstacle(*collider);

@@ -41,6 +41,7 @@ private:
     float LongestWayOn(uint32_t layers) const;
     void SweepTrigger(Collider& trigger);
     void ForEachBody(auto&& action);
+    static bool AreOfOneBody(const Collider& a, const Collider& b);
 
     LayerMatrix _matrix;
     ColliderGrid _grid;
