@@ -330,6 +330,9 @@ protected:
     bool _isObstacleAvoidTick = true;
     Vector2 _obstacleAvoidForce;
     std::array<std::optional<Buff>, ToIndex(BuffType::Count)> _buffs;
+    // A bit for each slot of `_buffs` that holds a buff, so that the frame's step reads only those: a crowd's
+    // empty slots would fill the cache.
+    uint32_t _heldBuffs = 0;
     std::array<Ref<Object>, ToIndex(BuffType::Count)> _buffEffects;
     bool _isFear = false;
     float _flameTimer = 0.5f;

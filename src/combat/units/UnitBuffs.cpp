@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace kestrune {
 namespace {
@@ -18,6 +19,16 @@ constexpr float MaxFlameDamagePerTick = 1.0f;
 constexpr float BurnEffectInterval = 0.333f;
 constexpr float BleedingDropSpread = 0.05f;
 
+static_assert(ToIndex(BuffType::Count) <= 32, "a buff's slot has a bit of a 32-bit word");
+
+uint32_t BitOf(size_t slot) {
+    return uint32_t{1} << slot;
+}
+
+uint32_t BitOf(BuffType type) {
+    return BitOf(ToIndex(type));
+}
+
 } // namespace
 
 void Unit::AddBuff(Buff buff) {
@@ -26,6 +37,7 @@ void Unit::AddBuff(Buff buff) {
     std::optional<Buff>& slot = _buffs.at(ToIndex(buff.Type));
     if (!slot) {
         slot = buff;
+        _heldBuffs |= BitOf(buff.Type);
     } else {
         Buff& existing = *slot;
         if (buff.Type == BuffType::Flame && existing.RemainLifeTime() <= FlameStackWindow)
@@ -63,9 +75,8 @@ void Unit::RecalcStat() {
     _isFear = false;
     _colorFix = _baseColor;
     float moveFactor = 1.0f;
-    for (const std::optional<Buff>& buff : _buffs) {
-        if (!buff)
-            continue;
+    for (uint32_t rest = _heldBuffs; rest != 0; rest &= rest - 1) {
+        const std::optional<Buff>& buff = _buffs[static_cast<size_t>(std::countr_zero(rest))];
         moveFactor *= buff->MoveSpeedMultiplier;
         _attackSpeedMultiplier *= buff->AttackSpeedMultiplier;
         _receivedDamageMultiplier *= buff->ReceivedDamageMultiplier;
@@ -108,14 +119,14 @@ bool Unit::HasBuff(BuffType buffType) const {
 
 void Unit::Update_Buff() {
     const float dt = Time::Delta();
-    if (FindBuff(BuffType::Flame)) {
+    if ((_heldBuffs & BitOf(BuffType::Flame)) != 0) {
         _flameTimer -= dt;
         if (_flameTimer <= 0.0f) {
             EffectManager::SpawnBurnEffect(Position());
             _flameTimer = BurnEffectInterval;
         }
     }
-    if (FindBuff(BuffType::Bleeding)) {
+    if ((_heldBuffs & BitOf(BuffType::Bleeding)) != 0) {
         _bleedingTimer -= dt;
         if (_bleedingTimer <= 0.0f) {
             const float dx = Random::Range(-BleedingDropSpread, BleedingDropSpread);
@@ -125,10 +136,17 @@ void Unit::Update_Buff() {
         }
     }
     bool hasEnded = false;
+    // Slot by slot in order, taking in those that a buff's step fills further on, as a walk over every slot
+    // would.
     for (size_t i = 0; i < _buffs.size(); ++i) {
+        const uint32_t further = _heldBuffs & ~(BitOf(i) - 1);
+        if (further == 0)
+            break;
+        i = static_cast<size_t>(std::countr_zero(further));
         std::optional<Buff>& slot = _buffs[i];
-        if (slot && !slot->Update()) {
+        if (!slot->Update()) {
             slot.reset();
+            _heldBuffs &= ~BitOf(i);
             RemoveBuffEffect(static_cast<BuffType>(i));
             hasEnded = true;
         }

@@ -69,6 +69,24 @@ TEST_F(Buffs, OnlyAHigherTierReplacesAndDifferentTypesMultiply) {
     EXPECT_FLOAT_EQ(unit.ReceivedDamageMultiplier(), 2.0f);
 }
 
+TEST_F(Buffs, OneEndingLeavesTheOthersTickingAndItsTypeFreeForTheNext) {
+    Unit& unit = Guard(0.5f);
+    const float speed = unit.MoveSpeed();
+    unit.AddBuff(Buff(unit, BuffType::Frost, 0.3f, 0).SetStatBonus(0.5f, 1.0f, 1.0f));
+    unit.AddBuff(Buff(unit, BuffType::Poison, 2.0f, 0).SetDamageOverTime(0.25f, 2.0f, TrapSource));
+    unit.AddBuff(Buff(unit, BuffType::RaiseDead, 2.0f, 0).SetStatBonus(0.8f, 1.0f, 1.0f));
+    StepFor(0.4f);
+    EXPECT_EQ(unit.FindBuff(BuffType::Frost), nullptr);
+    EXPECT_FLOAT_EQ(unit.AdjustedMoveSpeed(), 0.8f * speed);
+    unit.AddBuff(Buff(unit, BuffType::Frost, 0.3f, 0).SetStatBonus(0.25f, 1.0f, 1.0f));
+    EXPECT_FLOAT_EQ(unit.AdjustedMoveSpeed(), 0.2f * speed);
+    StepFor(0.4f);
+    EXPECT_EQ(unit.FindBuff(BuffType::Frost), nullptr);
+    EXPECT_FLOAT_EQ(unit.AdjustedMoveSpeed(), 0.8f * speed);
+    // The poison on the slot between the two kept ticking: at 0.25, 0.5 and 0.75 s, halved as the trap's.
+    EXPECT_FLOAT_EQ(unit.HP(), 97.0f);
+}
+
 TEST_F(Buffs, ABuffThatRunsOutInAFrameDealsNoLastTick) {
     Unit& unit = Guard(0.5f);
     unit.AddBuff(Buff(unit, BuffType::Poison, 0.01f, 0).SetDamageOverTime(0.001f, 5.0f, TrapSource));
