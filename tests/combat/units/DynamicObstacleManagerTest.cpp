@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -115,21 +116,35 @@ Vector2 SeparationByWalkingEveryEntry(const std::vector<Vector2>& entries, Vecto
 
 TEST_F(DynamicObstacles, SeparationOfACrowdIsTheSumOverTheWholeTableToTheLastBit) {
     struct Region {
+        const char* name;
         Vector2 min;
         Vector2 max;
+        // Places are rounded to this grid, so that many share a column, a row or a point; 0 keeps them.
+        float snap;
     };
-    // The index's far corner: beyond it, as left of and below the map, entries share its edge cells.
-    const Vector2 edge{Manager::IndexColumns * Manager::IndexCellSize,
-                       Manager::IndexBands * Manager::IndexCellSize};
-    for (const Region region : {Region{{-0.3f, -0.3f}, {1.2f, 0.9f}},
-                                Region{edge - Vector2{0.6f, 0.6f}, edge + Vector2{0.9f, 0.9f}}}) {
+    // The index's top edge: above it, as below the map, entries share its edge bands.
+    const Vector2 edge{8.0f, Manager::IndexBands * Manager::IndexBandHeight};
+    const std::array regions{
+        Region{"across the map's corner", {-0.3f, -0.3f}, {1.2f, 0.9f}, 0.0f},
+        Region{"beyond the top edge", edge - Vector2{0.6f, 0.6f}, edge + Vector2{0.9f, 0.9f}, 0.0f},
+        Region{"jammed in a passage two tiles wide", {2.0f, 1.0f}, {2.48f, 3.0f}, 0.0f},
+        // Neighbours exactly at the reach of keeping apart, and on the edges of bands.
+        Region{"on a grid of the reach", {1.0f, 0.0f}, {2.2f, 1.2f}, 0.15f},
+        Region{"on a grid of the bands", {1.0f, 0.0f}, {2.2f, 1.2f}, Manager::IndexBandHeight * 0.5f},
+    };
+    for (const Region& region : regions) {
+        SCOPED_TRACE(region.name);
         Manager::Clear();
         RandomGenerator random(17);
         const auto somewhere = [&] {
             const float x = random.Range(region.min.x, region.max.x);
-            return Vector2{x, random.Range(region.min.y, region.max.y)};
+            const Vector2 place{x, random.Range(region.min.y, region.max.y)};
+            if (region.snap == 0.0f)
+                return place;
+            return Vector2{std::round(place.x / region.snap) * region.snap,
+                           std::round(place.y / region.snap) * region.snap};
         };
-        // A dense crowd over a few cells.
+        // A dense crowd over a few bands.
         std::vector<Vector2> entries;
         for (int i = 0; i < 400; ++i)
             entries.push_back(somewhere());
@@ -137,7 +152,8 @@ TEST_F(DynamicObstacles, SeparationOfACrowdIsTheSumOverTheWholeTableToTheLastBit
             Manager::AddUnitPosition(0.06f, entry.x, entry.y);
         Manager::ClearUnitPosition();
         for (int i = 0; i < 200; ++i) {
-            const Vector2 at = somewhere();
+            // Half of them where a unit stands.
+            const Vector2 at = i % 2 == 0 ? entries[static_cast<size_t>(i)] : somewhere();
             const Vector2 expected = SeparationByWalkingEveryEntry(entries, at);
             const Vector2 actual = Manager::CalcSeparation(at.x, at.y);
             EXPECT_EQ(actual.x, expected.x) << at.x << ", " << at.y;
