@@ -14,6 +14,7 @@
 #include "map/Field.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace kestrune {
 namespace {
@@ -40,6 +41,8 @@ constexpr float SidestepGain = 0.5f;
 constexpr float NegligibleSquared = 1e-10f;
 // Neighbours overlap by their collider radii shrunk to this share, so that a crowd packs a little.
 constexpr float OverlapRadiusShare = 0.6f;
+// Units with this tag may be walked through.
+constexpr std::string_view IgnoreOverlapTag = "IgnoreOverlap";
 
 constexpr uint32_t SkillLayers = GameConstants::UnitLayer | GameConstants::AirLayer;
 // Door bodies lie on the object layer.
@@ -479,13 +482,14 @@ Vector2 Unit::MoveTo_CheckPenetration(CircleCollider* collider, Body* /*body*/, 
         if (other == collider)
             continue;
         auto* const circle = other->As<CircleCollider>();
-        if (!circle || circle->Owner().Tag() == "IgnoreOverlap")
+        if (!circle)
             continue;
         const Body* const otherBody = circle->GetBody();
         const Vector2 center = otherBody ? otherBody->Position() : circle->Owner().WorldPosition();
         const float depth =
             radius + circle->Radius() * OverlapRadiusShare - Distance(candidatePosition, center);
-        if (depth > 0.0f)
+        // The tag last, since in a crowd most of those found lie too far off to count.
+        if (depth > 0.0f && circle->Owner().Tag() != IgnoreOverlapTag)
             push += (candidatePosition - center).Normalized() * depth;
     }
     if (push.Length() > radius)
