@@ -35,7 +35,7 @@ bool Ledger::Settle(const Watched& watched, const Ends& ends, float now) {
     const Unit* const unit = watched.unit.Get();
     if (unit && !unit->IsDead())
         return false;
-    // A unit that entered the portal is dead or already gone, by whether its kind is pooled.
+    // A walker that entered the portal is dead, or gone already.
     const Vector2 last = unit ? unit->Position() : watched.position;
     if (Distance(last, ends.exit) < ArrivalRadius) {
         ++_arrivals;
