@@ -1,7 +1,9 @@
 #include "core/utility/Utility.h"
 
 #include "core/VersionNumber.h"
+#include "core/text/TextManager.h"
 #include "core/utility/Vector2Extension.h"
+#include "engine/data/Enum.h"
 #include "engine/sound/SoundSource.h"
 #include "game/TestGame.h"
 
@@ -11,9 +13,28 @@ namespace kestrune {
 namespace {
 
 TEST(Utility, GroupsDigitsAndWritesZero) {
+    TestGame game;
     EXPECT_EQ(Utility::IntToFormattedString(0), "0");
     EXPECT_EQ(Utility::IntToFormattedString(999), "999");
     EXPECT_EQ(Utility::IntToFormattedString(-1234567), "-1,234,567");
+}
+
+TEST(Utility, GroupsDigitsAsTheLanguageDoes) {
+    TestGame game;
+    const struct {
+        LanguageType language;
+        std::string_view text;
+    } cases[] = {
+        {LanguageType::English, "1,234,567"},          {LanguageType::German, "1.234.567"},
+        {LanguageType::French, "1\u202F234\u202F567"}, {LanguageType::Russian, "1\u202F234\u202F567"},
+        {LanguageType::Japanese, "1,234,567"},
+    };
+    for (const auto& each : cases) {
+        TextManager::SetLanguage(each.language);
+        EXPECT_EQ(Utility::IntToFormattedString(1234567), each.text) << EnumName(each.language);
+        EXPECT_EQ(Utility::IntToFormattedString(999), "999") << EnumName(each.language);
+    }
+    TextManager::SetLanguage(LanguageType::English);
 }
 
 TEST(Utility, MakesTheObjectEvenWithoutTheComponentAskedFor) {
