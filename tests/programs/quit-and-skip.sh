@@ -145,7 +145,7 @@ until active:TutorialWindow == false 3
 until active:LoadOutMenu == true 2
 press Done
 wait 1
-tile 8 11
+tile 11 10
 wait 0.4
 press RingButton_Spike
 wait 0.4
@@ -326,7 +326,7 @@ expect active:LoadOutMenu == true
 expect timeScale == 1
 press Done
 wait 1
-tile 8 11
+tile 11 10
 wait 0.4
 press RingButton_Spike
 wait 0.4
