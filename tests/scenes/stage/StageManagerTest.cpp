@@ -5,7 +5,9 @@
 #include "core/data/CampaignData.h"
 #include "core/data/DataManager.h"
 #include "core/profile/UserProfile.h"
+#include "engine/controls/Controls.h"
 #include "engine/controls/HitBox.h"
+#include "engine/drawing/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/sound/Sound.h"
 #include "engine/system/Application.h"
@@ -212,6 +214,21 @@ TEST_F(StageMapScene, ABattleThatGainedTwoLevelsOpensOneBoxAfterTheOtherAndThenF
     EXPECT_NEAR(Bar().FillRatio(), DataManager::CalcCurrentLevelProgress(exp), 1e-4f);
     EXPECT_EQ(World::Find("Numbers")->Get<TextMesh>()->Text(),
               std::to_string(10) + " / " + std::to_string(Bar().LevelUpEXP()));
+}
+
+// The last stage's clear brings the ending notice at the start, and the levels that the battle gained open
+// their boxes over it while it waits: the box drawn on top is the one that a tap reaches.
+TEST_F(StageMapScene, ALevelUpBoxOverTheEndingNoticeTakesTheTap) {
+    game.Open("Stage");
+    Profile().SetStageClearInfo("Showdown", 2, 1, 0, false);
+    Profile().SetEXP(DataManager::CalcLevelRequiredEXP(3) + 10);
+    game.Open("Stage");
+    game.RunFor(1.5f + 2.0f + 0.6f + 0.6f);
+    ASSERT_NE(MessageBox::Current(), nullptr);
+    ASSERT_EQ(OpenBoxes().size(), 1U);
+    const HitBox& close = *OpenBoxes().front()->Owner().Find("Window/Close")->GetInChildren<HitBox>();
+    const Vector2 point = Camera::Interface()->WorldToScreen(close.WorldCenter());
+    EXPECT_EQ(Controls::ObjectAt(point), &close.Owner());
 }
 
 // The puff out of which a new stage rises is made under the button, at the building's foot.
