@@ -7,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace kestrune {
 namespace {
@@ -34,18 +33,24 @@ int ColAt(float x) {
     return static_cast<int>(x / GameConstants::TileWidth);
 }
 
-// The bands of the separation's index. A query's window spans three of them. A band is found by a monotonic
-// function of the coordinate, clamped to the index, so the bands of the entries inside a window always lie
-// between the bands of its edges: those above the index, or below zero, are filed in its edge bands, which
-// makes a query there slower but not different.
+// The cells of the separation's index. A query's window spans three of them each way. Along each axis a
+// cell is found by a monotonic function of the coordinate, clamped to the grid, so the cells of the entries
+// inside a window always lie between the cells of its corners: those beyond the grid's far side, or below
+// zero, are filed in its edge cells, which makes a query there slower but not different.
+constexpr float IndexCellSize = DynamicObstacleManager::IndexCellSize;
+
+int IndexColumnAt(float x) {
+    return std::clamp(static_cast<int>(std::floor(x / IndexCellSize)), 0,
+                      DynamicObstacleManager::IndexColumns - 1);
+}
+
 int IndexBandAt(float y) {
-    return std::clamp(static_cast<int>(std::floor(y / DynamicObstacleManager::IndexBandHeight)), 0,
+    return std::clamp(static_cast<int>(std::floor(y / IndexCellSize)), 0,
                       DynamicObstacleManager::IndexBands - 1);
 }
 
-// The order within a band. A place that is not a number comes last, where no window reaches.
-float SortKey(float x) {
-    return std::isnan(x) ? std::numeric_limits<float>::infinity() : x;
+int IndexCellAt(float x, float y) {
+    return IndexBandAt(y) * DynamicObstacleManager::IndexColumns + IndexColumnAt(x);
 }
 
 bool IsOpenGround(const Field& field, int row, int col) {
@@ -186,50 +191,46 @@ void DynamicObstacleManager::ClearUnitPosition() {
     IndexReadTable();
 }
 
-// A counting sort by band, then each band from left to right. The order of equal places does not matter,
-// since a query sums what it found in table order.
+// A counting sort by cell, which keeps table order within each cell and takes no more time for a dense
+// crowd than for a sparse one.
 void DynamicObstacleManager::IndexReadTable() {
     const auto& table = _unitPositionInfos.at(static_cast<size_t>(_unitReadTable));
     const auto count = static_cast<size_t>(_unitPositionIndex.at(static_cast<size_t>(_unitReadTable)));
-    std::array<int, PositionTableSize> bands;
-    _bandStarts.fill(0);
+    std::array<int, PositionTableSize> cells;
+    _cellStarts.fill(0);
     for (size_t i = 0; i < count; ++i) {
-        bands[i] = IndexBandAt(table[i].Y);
-        ++_bandStarts[static_cast<size_t>(bands[i]) + 1];
+        cells[i] = IndexCellAt(table[i].X, table[i].Y);
+        ++_cellStarts[static_cast<size_t>(cells[i]) + 1];
     }
-    for (size_t band = 1; band < _bandStarts.size(); ++band)
-        _bandStarts[band] += _bandStarts[band - 1];
-    // Each band's entries go after its start, which moves on until it reaches the next band's.
-    std::array<int, IndexBands> next;
-    std::copy(_bandStarts.begin(), _bandStarts.end() - 1, next.begin());
+    for (size_t cell = 1; cell < _cellStarts.size(); ++cell)
+        _cellStarts[cell] += _cellStarts[cell - 1];
+    // Each cell's entries go after its start, which moves on until it reaches the next cell's.
+    std::array<int, IndexCells> next;
+    std::copy(_cellStarts.begin(), _cellStarts.end() - 1, next.begin());
     for (size_t i = 0; i < count; ++i)
-        _filed[static_cast<size_t>(next[static_cast<size_t>(bands[i])]++)] = {SortKey(table[i].X), table[i].Y,
+        _filed[static_cast<size_t>(next[static_cast<size_t>(cells[i])]++)] = {table[i].X, table[i].Y,
                                                                               static_cast<int>(i)};
-    for (size_t band = 0; band < IndexBands; ++band)
-        std::sort(_filed.begin() + _bandStarts[band], _filed.begin() + _bandStarts[band + 1],
-                  [](const FiledEntry& a, const FiledEntry& b) { return a.X < b.X; });
 }
 
 Vector2 DynamicObstacleManager::CalcSeparation(float x, float y) {
     // The entries that count are first marked in a bit set and then summed in table order, since the sum
-    // must not depend on how they were found. Within a band the entries go from left to right, so each band
-    // of the window is one stretch of it. The window is a little wider than the separation's reach, so that
-    // no entry that counts is left out by rounding.
+    // must not depend on how they were found. Within a band the cells follow each other in `_filed`, so each
+    // band of the window is one stretch of it. The window is a little wider than the separation's reach, so
+    // that no entry that counts is left out by rounding.
     constexpr float Window = GameConstants::SeperationRadius + 0.01f;
     constexpr size_t BitsPerWord = 64;
     std::array<uint64_t, PositionTableSize / BitsPerWord> counted{};
     // Plain floats, which unlike vectors are not cleared on every call.
     std::array<float, PositionTableSize> offsetsX;
     std::array<float, PositionTableSize> offsetsY;
-    const float left = x - Window;
-    const float right = x + Window;
+    const int left = IndexColumnAt(x - Window);
+    const int right = IndexColumnAt(x + Window);
     for (int band = IndexBandAt(y - Window); band <= IndexBandAt(y + Window); ++band) {
-        const auto bandEnd = _filed.begin() + _bandStarts[static_cast<size_t>(band) + 1];
-        const auto first =
-            std::lower_bound(_filed.begin() + _bandStarts[static_cast<size_t>(band)], bandEnd, left,
-                             [](const FiledEntry& entry, float at) { return entry.X < at; });
-        for (auto i = first; i != bandEnd && i->X <= right; ++i) {
-            const FiledEntry& entry = *i;
+        const auto first = static_cast<size_t>(_cellStarts[static_cast<size_t>(band * IndexColumns + left)]);
+        const auto last =
+            static_cast<size_t>(_cellStarts[static_cast<size_t>(band * IndexColumns + right + 1)]);
+        for (size_t i = first; i < last; ++i) {
+            const FiledEntry& entry = _filed[i];
             const auto index = static_cast<size_t>(entry.Index);
             const float dx = entry.X - x;
             const float dy = entry.Y - y;
@@ -259,7 +260,7 @@ void DynamicObstacleManager::Clear() {
     _unitAddTable = 0;
     _unitReadTable = 1;
     _unitPositionIndex = {0, 0};
-    _bandStarts.fill(0);
+    _cellStarts.fill(0);
     ObstacleGroups.clear();
     Obstacles.clear();
 }

@@ -26,9 +26,11 @@ public:
     DynamicObstacleManager() = delete;
 
     static constexpr int PositionTableSize = 512;
-    // The bands by which the separation finds a unit's neighbours, enough for the largest map.
-    static constexpr float IndexBandHeight = 0.16f;
+    // The grid by which the separation finds a unit's neighbours, large enough for the largest map.
+    static constexpr float IndexCellSize = 0.16f;
+    static constexpr int IndexColumns = 64;
     static constexpr int IndexBands = 48;
+    static constexpr int IndexCells = IndexColumns * IndexBands;
 
     class DynamicObstacleGroup;
 
@@ -85,7 +87,7 @@ private:
     static inline int _unitReadTable = 1;
     static inline std::array<std::array<UnitPositionInfo, PositionTableSize>, 2> _unitPositionInfos{};
     static inline std::array<int, 2> _unitPositionIndex{};
-    // The read table's entries filed in horizontal bands and from left to right within each band, so that a
+    // The read table's entries filed in square cells of a grid, band by band and across each band, so that a
     // separation query finds its neighbourhood without walking the whole table. Made when the tables swap.
     // Only what a query reads, so that a crowd's entries lie close together.
     struct FiledEntry {
@@ -93,10 +95,10 @@ private:
         float Y;
         int Index;
     };
-    // Copies of the entries by band, so that a query reads a stretch of each band in a row.
+    // Copies of the entries by cell, in table order within a cell, so that a query reads them in a row.
     static inline std::array<FiledEntry, PositionTableSize> _filed{};
-    // Where each band's entries begin in `_filed`; the last one ends them all.
-    static inline std::array<int, IndexBands + 1> _bandStarts{};
+    // Where each cell's entries begin in `_filed`; the last one ends them all.
+    static inline std::array<int, IndexCells + 1> _cellStarts{};
     static void IndexReadTable();
 };
 

@@ -122,15 +122,16 @@ TEST_F(DynamicObstacles, SeparationOfACrowdIsTheSumOverTheWholeTableToTheLastBit
         // Places are rounded to this grid, so that many share a column, a row or a point; 0 keeps them.
         float snap;
     };
-    // The index's top edge: above it, as below the map, entries share its edge bands.
-    const Vector2 edge{8.0f, Manager::IndexBands * Manager::IndexBandHeight};
+    // The index's far corner: beyond it, as left of and below the map, entries share its edge cells.
+    const Vector2 edge{Manager::IndexColumns * Manager::IndexCellSize,
+                       Manager::IndexBands * Manager::IndexCellSize};
     const std::array regions{
         Region{"across the map's corner", {-0.3f, -0.3f}, {1.2f, 0.9f}, 0.0f},
-        Region{"beyond the top edge", edge - Vector2{0.6f, 0.6f}, edge + Vector2{0.9f, 0.9f}, 0.0f},
+        Region{"beyond the far corner", edge - Vector2{0.6f, 0.6f}, edge + Vector2{0.9f, 0.9f}, 0.0f},
         Region{"jammed in a passage two tiles wide", {2.0f, 1.0f}, {2.48f, 3.0f}, 0.0f},
-        // Neighbours exactly at the reach of keeping apart, and on the edges of bands.
+        // Neighbours exactly at the reach of keeping apart, and on the edges of cells.
         Region{"on a grid of the reach", {1.0f, 0.0f}, {2.2f, 1.2f}, 0.15f},
-        Region{"on a grid of the bands", {1.0f, 0.0f}, {2.2f, 1.2f}, Manager::IndexBandHeight * 0.5f},
+        Region{"on a grid of the cells", {1.0f, 0.0f}, {2.2f, 1.2f}, Manager::IndexCellSize * 0.5f},
     };
     for (const Region& region : regions) {
         SCOPED_TRACE(region.name);
@@ -144,7 +145,7 @@ TEST_F(DynamicObstacles, SeparationOfACrowdIsTheSumOverTheWholeTableToTheLastBit
             return Vector2{std::round(place.x / region.snap) * region.snap,
                            std::round(place.y / region.snap) * region.snap};
         };
-        // A dense crowd over a few bands.
+        // A dense crowd over a few cells.
         std::vector<Vector2> entries;
         for (int i = 0; i < 400; ++i)
             entries.push_back(somewhere());
