@@ -298,17 +298,11 @@ protected:
     bool _hasCheckpoint = false;
     bool _passCheckpoint = false;
     VectorSmoother _smoother{10};
-    std::string _characterSpecificGorePrefix;
     Vector3 _baseColor;
     Vector3 _colorFix;
     bool _onHitEffect = false;
-    std::vector<Ref<Particle>> _attachedParticles;
-    std::string _hurtSoundName;
     int _hurtSoundPlayChance = 10;
-    std::string _noiseSoundName;
-    std::string _deathSoundName;
     int _deathSoundPlayChance = 20;
-    std::string _skillSoundName;
     int _damageSourceIndex = -1;
     int _dynamicObstacleIndex = -1;
     UnitState _state = UnitState::Move;
@@ -329,11 +323,9 @@ protected:
     bool _isPenentrationCheckTick = false;
     bool _isObstacleAvoidTick = true;
     Vector2 _obstacleAvoidForce;
-    std::array<std::optional<Buff>, ToIndex(BuffType::Count)> _buffs;
     // A bit for each slot of `_buffs` that holds a buff, so that the frame's step reads only those: a crowd's
     // empty slots would fill the cache.
     uint32_t _heldBuffs = 0;
-    std::array<Ref<Object>, ToIndex(BuffType::Count)> _buffEffects;
     bool _isFear = false;
     float _flameTimer = 0.5f;
     float _bleedingTimer = 0.0f;
@@ -341,6 +333,16 @@ protected:
     int _checkSkillTick = 0;
     bool _tickSoundAvailable = true;
     RecentDamageSources _damageSources;
+    // Last, since they are large and only a hit, a death or a buff reads them: the fields that every frame
+    // reads lie together before them.
+    std::string _characterSpecificGorePrefix;
+    std::vector<Ref<Particle>> _attachedParticles;
+    std::string _hurtSoundName;
+    std::string _noiseSoundName;
+    std::string _deathSoundName;
+    std::string _skillSoundName;
+    std::array<std::optional<Buff>, ToIndex(BuffType::Count)> _buffs;
+    std::array<Ref<Object>, ToIndex(BuffType::Count)> _buffEffects;
 
 private:
     // The units of the scene by side, counted from their waking to their destruction.
