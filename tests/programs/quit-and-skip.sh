@@ -300,7 +300,7 @@ press LoadOutTrap_Spike
 wait 0.5
 press Done
 wait 1
-tile 7 18
+tile 8 17
 wait 0.4
 press RingButton_Spike
 wait 0.4
