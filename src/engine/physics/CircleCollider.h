@@ -22,8 +22,9 @@ public:
 
     Shape WorldShape() const override {
         const Transform& transform = Owner().WorldTransform();
-        const float scale =
-            std::sqrt(std::max(transform.xAxis.SquaredLength(), transform.yAxis.SquaredLength()));
+        const float squaredScale = std::max(transform.xAxis.SquaredLength(), transform.yAxis.SquaredLength());
+        // The root of 1 is exactly 1, and nearly every collider is unscaled.
+        const float scale = squaredScale == 1.0f ? 1.0f : std::sqrt(squaredScale);
         return Shape::Circle(transform.Apply(Offset()), _radius * scale);
     }
 

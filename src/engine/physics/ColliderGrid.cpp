@@ -51,25 +51,21 @@ uint32_t ColliderGrid::TakeSlot(Collider& collider) {
     return collider._slot;
 }
 
-ColliderGrid::Bounds ColliderGrid::Bounds::Around(const Shape& shape, Vector2 path) {
+ColliderGrid::Footprint ColliderGrid::FootprintOf(const Shape& shape, Vector2 path) {
     const Vector2 center = shape.center + path * 0.5f;
     const Vector2 reach = shape.Reach() + Vector2{std::abs(path.x), std::abs(path.y)} * 0.5f;
     const auto grown = [](float middle, float half) {
         return half + MinimumBoundsGrowth + BoundsGrowth * (std::abs(middle) + half);
     };
     const Vector2 half{grown(center.x, reach.x), grown(center.y, reach.y)};
-    return {center - half, center + half};
-}
-
-ColliderGrid::Cells ColliderGrid::CellsOf(const Shape& shape, Vector2 path) {
-    const Vector2 center = shape.center + path * 0.5f;
-    const Vector2 reach = shape.Reach() + Vector2{std::abs(path.x), std::abs(path.y)} * 0.5f;
+    const Bounds bounds{center - half, center + half};
     if (!IsUsable(center) || !IsUsable(reach))
-        return {};
+        return {{}, bounds};
     const int left = CellOf(center.x - reach.x);
     const int bottom = CellOf(center.y - reach.y);
-    return {left, bottom, std::min(CellOf(center.x + reach.x), left + Side - 1),
-            std::min(CellOf(center.y + reach.y), bottom + Side - 1)};
+    return {{left, bottom, std::min(CellOf(center.x + reach.x), left + Side - 1),
+             std::min(CellOf(center.y + reach.y), bottom + Side - 1)},
+            bounds};
 }
 
 void ColliderGrid::FileStale() {
@@ -78,10 +74,10 @@ void ColliderGrid::FileStale() {
         const uint32_t slot = TakeSlot(*collider);
         Filed& filed = _filed[slot];
         filed.shape = collider->WorldShape();
-        _bounds[slot] = Bounds::Around(filed.shape, {});
+        const auto [cells, bounds] = FootprintOf(filed.shape, {});
+        _bounds[slot] = bounds;
         // A collider gets its serial when it is enabled, which also marks it.
         filed.serial = collider->Serial();
-        const Cells cells = CellsOf(filed.shape, {});
         const int gridIndex = GridOf(*collider, collider->Owner().Layer());
         if (cells != collider->_cells || gridIndex != collider->_filedGrid) {
             Unfile(*collider);

@@ -25,8 +25,7 @@ public:
                 EffectorMarks marked = EffectorMarks::Included) {
         if (!_stale.empty())
             FileStale();
-        const Cells cells = CellsOf(shape, path);
-        const Bounds bounds = Bounds::Around(shape, path);
+        const auto [cells, bounds] = FootprintOf(shape, path);
         const uint64_t search = ++_searchCount;
         uint64_t grids = layers & _usedGrids;
         if (marked == EffectorMarks::Included)
@@ -59,7 +58,6 @@ private:
         Vector2 min;
         Vector2 max;
 
-        static Bounds Around(const Shape& shape, Vector2 path);
         // Without a branch, for the same reason.
         bool Meets(const Bounds& other) const {
             return (min.x <= other.max.x) & (other.min.x <= max.x) & (min.y <= other.max.y) &
@@ -83,8 +81,13 @@ private:
     // Cells along each side; a power of two.
     static constexpr int Side = 64;
 
-    // None for a shape or a path that is not usable.
-    static Cells CellsOf(const Shape& shape, Vector2 path);
+    // The cells and the bounds of a shape along a path, from one measure of its reach. No cells for a shape
+    // or a path that is not usable.
+    struct Footprint {
+        Cells cells;
+        Bounds bounds;
+    };
+    static Footprint FootprintOf(const Shape& shape, Vector2 path);
 
     // A layer's grid of unmarked colliders, or that of its marked ones.
     static int GridOf(const Collider& collider, int layer) {
