@@ -66,8 +66,9 @@ private:
     };
 
     // What a search needs of a collider, kept side by side with the others rather than in the collider, so
-    // that a search through a crowd reads one small table instead of a component apiece.
-    struct Filed {
+    // that a search through a crowd reads one small table instead of a component apiece. One to a cache line,
+    // so that reading one never reads two lines.
+    struct alignas(64) Filed {
         // As the grid last filed it.
         Shape shape;
         Collider* collider = nullptr;
