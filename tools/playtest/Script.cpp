@@ -131,7 +131,11 @@ void Script::Press(Command& command) {
 }
 
 void Script::PressObject(std::string_view name, float holdSeconds) {
-    const HitBox* const box = State::RequireObject(name).GetInChildren<HitBox>();
+    PressObject(State::RequireObject(name), holdSeconds);
+}
+
+void Script::PressObject(const Object& object, float holdSeconds) {
+    const HitBox* const box = object.GetInChildren<HitBox>();
     if (!box || !Camera::Interface())
         throw Failure("it cannot be pressed");
     const Vector2 point = Camera::Interface()->WorldToScreen(box->WorldCenter());
@@ -217,7 +221,12 @@ void Script::LoadOut(Command& command) {
         for (int steps = 0; menu->ConsumableCursor() != target; ++steps) {
             if (steps > std::ssize(column))
                 throw Failure("the consumable column does not move");
-            PressObject(menu->ConsumableCursor() < target ? "Consumables/Down" : "Consumables/Up", 0.0f);
+            // By the window's own arrows: a name alone would find the first of several.
+            const Object* const arrow = menu->Owner().Find(
+                menu->ConsumableCursor() < target ? "Panel/Consumables/Down" : "Panel/Consumables/Up");
+            if (!arrow)
+                throw Failure("the load-out has no arrows in its consumable column");
+            PressObject(*arrow, 0.0f);
             _player.Wait(Settle);
         }
     }

@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+namespace kestrune {
+class Object;
+}
+
 namespace kestrune::playtest {
 
 // Carries out a script's commands on the running game. docs/PLAYTEST.md lists them.
@@ -34,6 +38,7 @@ private:
     void Press(Command& command);
     // Taps the interface object, or holds it that long; fails if something else would take the tap.
     void PressObject(std::string_view name, float holdSeconds);
+    void PressObject(const Object& object, float holdSeconds);
     void LoadOut(Command& command);
     void Bring(Command& command);
     // Whether a tap on the object's middle would reach it now.
