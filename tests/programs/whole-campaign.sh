@@ -95,7 +95,8 @@ until active:TutorialWindow == false 5 answering TutorialWindow
 EOF
     local trap
     for trap in $traps; do
-        printf 'press Cell_%s\nwait 0.3\npress Plus\nwait 0.6\n' "$trap"
+        # A cell scrolled out of the window's view is left for a later visit.
+        printf 'press-if-shown Cell_%s\nwait 0.3\npress-if-shown Plus\nwait 0.6\n' "$trap"
         printf 'until active:TutorialWindow == false 5 answering TutorialWindow\n'
     done
     printf 'key Escape\nwait 1.2\n'

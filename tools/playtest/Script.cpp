@@ -62,22 +62,39 @@ void Script::RunFile(const std::string& path, int lastDone) {
 
 void Script::Run(Command& command) {
     static const OrderedMap<std::string_view, void (Script::*)(Command&)> verbs{
-        {"wait", &Script::Wait},       {"hover", &Script::Hover},
-        {"tap", &Script::Tap},         {"hold", &Script::Hold},
-        {"drag", &Script::Drag},       {"pinch", &Script::Pinch},
-        {"wheel", &Script::Wheel},     {"key", &Script::Key},
-        {"press", &Script::Press},     {"focus", &Script::Focus},
-        {"resize", &Script::Resize},   {"monkey", &Script::Monkey},
-        {"scene", &Script::Scene},     {"expect", &Script::Expect},
-        {"until", &Script::Until},     {"state", &Script::PrintState},
-        {"shot", &Script::Shot},       {"battle", &Script::OpenBattle},
-        {"build", &Script::Build},     {"start", &Script::StartBattle},
-        {"spawn", &Script::Spawn},     {"buff", &Script::AddBuff},
-        {"tile", &Script::TapTile},    {"deck", &Script::Deck},
-        {"mastery", &Script::Mastery}, {"seen", &Script::Seen},
-        {"restart", &Script::Restart}, {"consumable", &Script::Consumable},
-        {"level", &Script::Level},     {"arrive", &Script::Arrive},
-        {"loadout", &Script::LoadOut}, {"bring", &Script::Bring},
+        {"wait", &Script::Wait},
+        {"hover", &Script::Hover},
+        {"tap", &Script::Tap},
+        {"hold", &Script::Hold},
+        {"drag", &Script::Drag},
+        {"pinch", &Script::Pinch},
+        {"wheel", &Script::Wheel},
+        {"key", &Script::Key},
+        {"press", &Script::Press},
+        {"focus", &Script::Focus},
+        {"resize", &Script::Resize},
+        {"monkey", &Script::Monkey},
+        {"scene", &Script::Scene},
+        {"expect", &Script::Expect},
+        {"until", &Script::Until},
+        {"state", &Script::PrintState},
+        {"shot", &Script::Shot},
+        {"battle", &Script::OpenBattle},
+        {"build", &Script::Build},
+        {"start", &Script::StartBattle},
+        {"spawn", &Script::Spawn},
+        {"buff", &Script::AddBuff},
+        {"tile", &Script::TapTile},
+        {"deck", &Script::Deck},
+        {"mastery", &Script::Mastery},
+        {"seen", &Script::Seen},
+        {"restart", &Script::Restart},
+        {"consumable", &Script::Consumable},
+        {"level", &Script::Level},
+        {"arrive", &Script::Arrive},
+        {"loadout", &Script::LoadOut},
+        {"bring", &Script::Bring},
+        {"press-if-shown", &Script::PressIfShown},
     };
     const auto* verb = verbs.Find(command.Word());
     if (!verb)
@@ -128,6 +145,13 @@ void Script::Press(Command& command) {
     const std::string name = command.Word();
     // With a time it is held that long, as a long press of the pause button is.
     PressObject(name, command.IsAtEnd() ? 0.0f : command.Number());
+}
+
+void Script::PressIfShown(Command& command) {
+    // As a player taps a button only where it shows, such as a mastery step that the gems cover.
+    const std::string name = command.Word();
+    if (State::FindObject(name) && IsPressable(name))
+        PressObject(name, 0.0f);
 }
 
 void Script::PressObject(std::string_view name, float holdSeconds) {

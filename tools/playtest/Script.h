@@ -36,6 +36,7 @@ private:
     void Wheel(Command& command);
     void Key(Command& command);
     void Press(Command& command);
+    void PressIfShown(Command& command);
     // Taps the interface object, or holds it that long; fails if something else would take the tap.
     void PressObject(std::string_view name, float holdSeconds);
     void PressObject(const Object& object, float holdSeconds);
