@@ -69,6 +69,7 @@ awk 'past && $0 != "start" { print } /^tile 6 9$/ { spike = 1 } spike && /^press
 # Stages whose first battle shows a page of the tutorial over the load-out.
 declare -A explained=([Crossroads]=1 [LostRoyals]=1 [Arena]=1)
 
+# After the last stage only the level-ups are answered here: its ending notice leads to the credits below.
 after_victory() {
     cat <<EOF
 until active:GameOverMenu/Done == true 60 answering CenterButton
@@ -76,7 +77,7 @@ wait 0.5
 press GameOverMenu/Done/Face
 until scene == Stage 10
 until active:LoadingTransition == false 10
-until active:TransparentScreen == false 60 answering $map_answers
+until active:TransparentScreen == false 60 answering ${1:-$map_answers}
 EOF
 }
 
@@ -129,6 +130,10 @@ for plan in "$plans_folder"/[0-9][0-9]-*.txt; do
         # The plan's battle, from the line after its `battle`. Mastery bought on the way makes traps cheaper
         # than the plan's arriving player finds them, so its exact sums of gold are left out.
         awk 'found && !/^expect gold / { print } /^battle / { found = 1 }' "$plan"
+        if [[ $stage == Showdown ]]; then
+            after_victory LevelupBox/Window/Close
+            continue
+        fi
         after_victory
         buy_mastery "$(sed -n 's/^loadout //p' "$plan" | head -n 1 |
             tr ' ' '\n' | grep -vxE 'Snare|Bomb|Repair|Fear|Midas|Firebat|Boost|Frost' | tr '\n' ' ')"
