@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/ContactQueue.h"
+#include "engine/physics/Physics.h"
 
 #include <box2d/box2d.h>
 
@@ -21,6 +22,9 @@ constexpr float MinHalfSize = 0.001f;
 constexpr float MinInertiaPerMass = 1e-5f;
 // Shapes pass through world space on their way here; differences this small are rounding.
 constexpr float ShapeTolerance = 1e-4f;
+// A step in which nothing moves further than this share of the thinnest moving shape cannot carry a body
+// through another, and is solved without impact timing, whose cost grows with the square of a crowd.
+constexpr float SafeTravelShare = 0.5f;
 
 static_assert(Solver::ContactDistance >= 2.0f * b2_polygonRadius);
 
@@ -83,6 +87,16 @@ Shape ToBodySpace(Shape shape, const b2Transform& body) {
 float InertiaPerMass(const Shape& shape) {
     return shape.radius * shape.radius / 2.0f + shape.halfSize.SquaredLength() / 3.0f +
            shape.center.SquaredLength();
+}
+
+// How far a shape reaches inwards from its outline: a body passes through it by moving further.
+float ThicknessOf(const Shape& shape) {
+    return (shape.IsRound() ? shape.radius : std::min(shape.halfSize.x, shape.halfSize.y)) + b2_polygonRadius;
+}
+
+// How far from the body's origin a shape reaches.
+float ReachOf(const Shape& shape) {
+    return shape.center.Length() + shape.radius + shape.halfSize.Length();
 }
 
 float UsableOrZero(float value) {
@@ -199,6 +213,15 @@ struct Solver::State final : b2ContactFilter, b2ContactListener {
     std::vector<Copy> copies;
     std::vector<std::pair<Body*, b2Body*>> bodies;
     std::vector<Part> parts;
+    // The gravity of the last step, which the next one almost always keeps.
+    Vector2 gravity;
+    // Over the coming step: for the dynamic bodies and for the driven ones, the thinnest shape and how far
+    // the furthest moves beyond its share of its own thickness; the thinnest static shape counts with the
+    // driven ones, since both stand firm against a dynamic body.
+    float dynamicExcess = -std::numeric_limits<float>::infinity();
+    float drivenExcess = -std::numeric_limits<float>::infinity();
+    float thinnestDynamic = std::numeric_limits<float>::infinity();
+    float thinnestFirm = std::numeric_limits<float>::infinity();
 };
 
 Solver::Solver(const LayerMatrix& matrix, ContactQueue& contacts)
@@ -238,6 +261,36 @@ void Solver::Include(Body& body) {
     copy.ApplyForceToCenter(ToBox2D(body._force), false);
     copy.ApplyTorque(body._torque, false);
     _state->bodies.emplace_back(&body, &copy);
+    NoteMotion(body, copy);
+}
+
+void Solver::NoteMotion(const Body& body, const b2Body& copy) {
+    State& state = *_state;
+    if (copy.GetType() == b2_staticBody || state.parts.empty())
+        return;
+    float reach = 0.0f;
+    float thickness = std::numeric_limits<float>::infinity();
+    for (const Part& part : state.parts) {
+        reach = std::max(reach, ReachOf(part.shape));
+        thickness = std::min(thickness, ThicknessOf(part.shape));
+    }
+    // The speed at either end of the step as its force and gravity drive it, and the turn of its outer parts.
+    const float step = Physics::StepTime;
+    const float mass = copy.GetMass();
+    const Vector2 push = (mass > 0.0f ? body._force / mass : Vector2{}) + state.gravity * body._gravityScale;
+    const float speed = std::max(body._velocity.Length(), (body._velocity + push * step).Length()) +
+                        std::abs(copy.GetAngularVelocity()) * reach;
+    const float travel = IsUsable(speed) ? speed * step : std::numeric_limits<float>::infinity();
+    // A dynamic body is timed against what stands still or is driven, a driven one against every dynamic one.
+    // To pass through another, a body must move further than both are thick.
+    const float excess = IsUsable(travel) ? travel - SafeTravelShare * thickness : travel;
+    if (copy.GetType() == b2_dynamicBody) {
+        state.dynamicExcess = std::max(state.dynamicExcess, excess);
+        state.thinnestDynamic = std::min(state.thinnestDynamic, thickness);
+    } else {
+        state.drivenExcess = std::max(state.drivenExcess, excess);
+        state.thinnestFirm = std::min(state.thinnestFirm, thickness);
+    }
 }
 
 void Solver::IncludeObstacle(Collider& collider) {
@@ -247,12 +300,23 @@ void Solver::IncludeObstacle(Collider& collider) {
     const Vector2 position = std::exchange(shape.center, {});
     _state->parts.assign(1, PartOf(collider, shape));
     _state->Include(collider.Serial(), b2_staticBody, ToBox2D(position), 0.0f);
+    _state->thinnestFirm = std::min(_state->thinnestFirm, ThicknessOf(shape));
 }
 
 void Solver::Step(float seconds, Vector2 gravity) {
     State& state = *_state;
     state.DropUnusedCopies();
     state.world.SetGravity(ToBox2D(gravity));
+    // Told a changed gravity only now, the bodies are timed to be safe.
+    const bool gravityChanged = gravity != state.gravity;
+    state.gravity = gravity;
+    const bool mayPassThrough = !(state.dynamicExcess <= SafeTravelShare * state.thinnestFirm) ||
+                                !(state.drivenExcess <= SafeTravelShare * state.thinnestDynamic);
+    state.world.SetContinuousPhysics(gravityChanged || mayPassThrough);
+    state.dynamicExcess = -std::numeric_limits<float>::infinity();
+    state.drivenExcess = -std::numeric_limits<float>::infinity();
+    state.thinnestDynamic = std::numeric_limits<float>::infinity();
+    state.thinnestFirm = std::numeric_limits<float>::infinity();
     state.world.Step(seconds, VelocityIterations, PositionIterations);
 
     for (b2Contact* contact = state.world.GetContactList(); contact; contact = contact->GetNext()) {

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class b2Body;
+
 namespace kestrune {
 
 class Body;
@@ -29,6 +31,9 @@ public:
 
 private:
     struct State;
+
+    // Notes how far the body may move in the coming step.
+    void NoteMotion(const Body& body, const b2Body& copy);
 
     std::unique_ptr<State> _state;
 };

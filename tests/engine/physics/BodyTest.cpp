@@ -119,6 +119,20 @@ TEST_F(Bodies, ThatAreThrownStopAtAThinWall) {
     EXPECT_EQ(Felt(unit).at(0), "begin Wall");
 }
 
+// Steps in which everything moves slowly skip impact timing; one fast body among them must bring it back.
+TEST_F(Bodies, ThatAreThrownStopAtAThinWallAmongASlowCrowd) {
+    AddBox("Wall", Wall, {1.01f, 0.0f}, {0.02f, 4.0f});
+    for (int i = 0; i < 20; ++i)
+        AddUnit("Walker", {-2.0f, -1.0f + 0.2f * static_cast<float>(i)})
+            .Get<Body>()
+            ->SetVelocity({0.5f, 0.0f});
+    Step(5);
+    Object& unit = AddUnit("Orc", {});
+    unit.Get<Body>()->AddImpulse({30.0f, 0.0f});
+    Step(10);
+    EXPECT_NEAR(X(unit), 1.0f - UnitRadius, Skin);
+}
+
 TEST_F(Bodies, AreStoppedByTheLayersThatTheMatrixNames) {
     struct Case {
         int walker;
