@@ -76,16 +76,16 @@ TEST_F(Spawners, EachDenKeepsItsSquadOnGuardAtTheRallyTileAndReplacesTheFallen) 
         int squad;
     };
     const Case cases[] = {
-        {TrapType::Spawner_Demon, UnitType::Demon, 0, 2},
-        {TrapType::Spawner_Demon, UnitType::Demon, 1, 2},
-        {TrapType::Spawner_Demon, UnitType::Demon, 2, 3},
-        {TrapType::Spawner_Demon, UnitType::Demon, 3, 3},
-        {TrapType::Spawner_Demon, UnitType::Demon, 4, 3},
-        {TrapType::Spawner_Necromancer, UnitType::Necromancer, 0, 1},
-        {TrapType::Spawner_Necromancer, UnitType::Necromancer, 1, 1},
-        {TrapType::Spawner_Necromancer, UnitType::Necromancer, 2, 2},
-        {TrapType::Spawner_Necromancer, UnitType::Necromancer, 3, 2},
-        {TrapType::Spawner_Necromancer, UnitType::Necromancer, 4, 2},
+        {TrapType::Spawner_Demon, UnitType::Demon, 0, 3},
+        {TrapType::Spawner_Demon, UnitType::Demon, 1, 3},
+        {TrapType::Spawner_Demon, UnitType::Demon, 2, 4},
+        {TrapType::Spawner_Demon, UnitType::Demon, 3, 4},
+        {TrapType::Spawner_Demon, UnitType::Demon, 4, 4},
+        {TrapType::Spawner_Necromancer, UnitType::Necromancer, 0, 2},
+        {TrapType::Spawner_Necromancer, UnitType::Necromancer, 1, 2},
+        {TrapType::Spawner_Necromancer, UnitType::Necromancer, 2, 3},
+        {TrapType::Spawner_Necromancer, UnitType::Necromancer, 3, 3},
+        {TrapType::Spawner_Necromancer, UnitType::Necromancer, 4, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << ToIndex(c.type) << " tier " << c.tier);
