@@ -1,5 +1,6 @@
 #include "playtest/Script.h"
 
+#include "core/profile/UserProfile.h"
 #include "core/types/TrapTypes.h"
 #include "engine/controls/Controls.h"
 #include "engine/controls/HitBox.h"
@@ -95,6 +96,7 @@ void Script::Run(Command& command) {
         {"loadout", &Script::LoadOut},
         {"bring", &Script::Bring},
         {"press-if-shown", &Script::PressIfShown},
+        {"train", &Script::Train},
     };
     const auto* verb = verbs.Find(command.Word());
     if (!verb)
@@ -204,6 +206,44 @@ void Script::Bring(Command& command) {
     }
     if (!IsPressable(name))
         throw Failure("dragging does not bring it where a tap reaches it");
+}
+
+void Script::Train(Command& command) {
+    const std::optional<TrapType> trap = ParseEnum<TrapType>(command.Word());
+    if (!trap || *trap == TrapType::Count)
+        throw Failure("no such trap");
+    const int target = static_cast<int>(command.Number());
+    if (!UserProfile::Instance || !State::FindObject("UpgradeWindow"))
+        throw Failure("the mastery window is not open");
+    UserUpgradeProfile& mastery = *UserProfile::Instance->UpgradeProfile();
+    if (mastery.GetRealUpgradeLevel(*trap) >= target)
+        return;
+    constexpr float BetweenTaps = 0.3f;
+    constexpr int MaxTurns = 24;
+    const std::string cell = fmt::format("Cell_{}", EnumName(*trap));
+    // A cell out of the list's view is scrolled to by the wheel, as a player scrolls the list.
+    for (int turn = 0; turn < MaxTurns && !IsPressable(cell); ++turn) {
+        const Object* const found = State::FindObject(cell);
+        const HitBox* const box = found ? found->GetInChildren<HitBox>() : nullptr;
+        if (!box || !Camera::Interface())
+            throw Failure("the trap has no cell, or is still locked");
+        // Over the list, in the cell's column and half way down the screen, where the list always shows.
+        const Vector2 at = Camera::Interface()->WorldToScreen(box->WorldCenter());
+        const float middle = static_cast<float>(Screen::Height()) * 0.5f;
+        _player.Hover({at.x, middle});
+        _player.Wheel(at.y < middle ? -1.0f : 1.0f);
+        _player.Wait(BetweenTaps);
+    }
+    PressObject(cell, 0.0f);
+    _player.Wait(BetweenTaps);
+    while (mastery.GetRealUpgradeLevel(*trap) < target) {
+        const int before = mastery.GetRealUpgradeLevel(*trap);
+        PressObject("Plus", 0.0f);
+        _player.Wait(BetweenTaps);
+        if (mastery.GetRealUpgradeLevel(*trap) == before)
+            throw Failure(
+                fmt::format("mastery stays at level {}: the gems do not cover the next step", before));
+    }
 }
 
 void Script::LoadOut(Command& command) {

@@ -37,6 +37,7 @@ private:
     void Key(Command& command);
     void Press(Command& command);
     void PressIfShown(Command& command);
+    void Train(Command& command);
     // Taps the interface object, or holds it that long; fails if something else would take the tap.
     void PressObject(std::string_view name, float holdSeconds);
     void PressObject(const Object& object, float holdSeconds);
