@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The whole campaign as one player plays it, by input alone: from an empty data folder the splash, the title
 # and the tutorial's first stage, then every other stage in the map's order, reached through its button on
-# the map and the rune panel, and fought as its plan in tests/playthroughs/campaign/ fights it. After each
-# victory the result's boxes are answered, and the gems won go into mastery of the traps that the stage used,
-# through the mastery window. The last stage's clear brings the ending message, and its button the credits.
+# the map and the rune panel, and fought as its plan in tests/playthroughs/campaign/ fights it, with the
+# mastery that the plan trains bought from the gems won so far. After each victory the result's boxes are
+# answered. The last stage's clear brings the ending message, and its button the credits. A line of state
+# on arriving at each battle and at each victory tells the player's level and gems.
 #   whole-campaign.sh PLAYTEST [SEED] [SHOT FOLDER] [LAST STAGE]
 # With a last stage it stops after that stage's victory, which is how a new stage's place in the run is tried.
 set -euo pipefail
@@ -81,30 +82,7 @@ until active:TransparentScreen == false 60 answering ${1:-$map_answers}
 EOF
 }
 
-# Gems into mastery of the traps that a plan's deck holds: one step each, as far as the gems go.
-buy_mastery() {
-    local traps=$1
-    [[ -z $traps ]] && return
-    cat <<EOF
-wait 1
-tap 416 8
-wait 1
-press UpgradeButton
-until active:UpgradeWindow == true 2
-wait 1.5
-until active:TutorialWindow == false 5 answering TutorialWindow
-EOF
-    local trap
-    for trap in $traps; do
-        # A cell scrolled out of the window's view is left for a later visit.
-        printf 'press-if-shown Cell_%s\nwait 0.3\npress-if-shown Plus\nwait 0.6\n' "$trap"
-        printf 'until active:TutorialWindow == false 5 answering TutorialWindow\n'
-    done
-    printf 'key Escape\nwait 1.2\n'
-}
-
 after_victory >>"$script"
-buy_mastery "Dart Spike" >>"$script"
 
 for plan in "$plans_folder"/[0-9][0-9]-*.txt; do
     stage=$(basename "$plan" .txt)
@@ -121,22 +99,21 @@ for plan in "$plans_folder"/[0-9][0-9]-*.txt; do
         echo "press Start"
         echo "until scene == GamePlay 10"
         echo "until active:LoadingTransition == false 10"
+        echo "state"
         if [[ -n ${explained[$stage]:-} ]]; then
             echo "until active:TutorialWindow == true 3"
             echo "wait 0.5"
             echo "tap 240 135"
             echo "until active:TutorialWindow == false 3"
         fi
-        # The plan's battle, from the line after its `battle`. Mastery bought on the way makes traps cheaper
-        # than the plan's arriving player finds them, so its exact sums of gold are left out.
-        awk 'found && !/^expect gold / { print } /^battle / { found = 1 }' "$plan"
+        # The plan's battle, from the line after its `battle`. Mastery trained for earlier stages makes traps
+        # cheaper than the plan's arriving player finds them, so its exact sums of gold and gems are left out.
+        awk 'found && !/^expect (gold|gems) / { print } /^battle / { found = 1 }' "$plan"
         if [[ $stage == Showdown ]]; then
             after_victory LevelupBox/Window/Close
             continue
         fi
         after_victory
-        buy_mastery "$(sed -n 's/^loadout //p' "$plan" | head -n 1 |
-            tr ' ' '\n' | grep -vxE 'Snare|Bomb|Repair|Fear|Midas|Firebat|Boost|Frost' | tr '\n' ' ')"
     } >>"$script"
     [[ $stage == "$last" ]] && break
 done

@@ -306,6 +306,10 @@ Json Read(std::string_view key) {
         const UserGameProfile* const profile = UserProfile::GameProfile();
         return Json(profile ? profile->Gem : 0);
     }
+    if (key == "level") {
+        const UserGameProfile* const profile = UserProfile::GameProfile();
+        return Json(profile ? profile->Level() : 0);
+    }
     if (key == "outcome")
         return Json(Outcome());
     if (key == "tutorial") {

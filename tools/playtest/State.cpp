@@ -56,6 +56,7 @@ const OrderedMap<std::string_view, Json (*)()> PlainKeys{
     {"outcome", [] { return Battle::Read("outcome"); }},
     {"exp", [] { return Battle::Read("exp"); }},
     {"gems", [] { return Battle::Read("gems"); }},
+    {"level", [] { return Battle::Read("level"); }},
     {"tutorial", [] { return Battle::Read("tutorial"); }},
 };
 
