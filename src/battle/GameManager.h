@@ -103,8 +103,10 @@ public:
     void SetPlayerHasOpenedLoadoutMenu(bool opened);
     // This battle's flags for the stage-clear achievements: a door took an unprotected hit; the player rolled
     // a boulder.
-    bool IsDoorHit = false;
-    bool IsBoulderUsed = false;
+    bool IsDoorHit() const { return _isDoorHit; }
+    void MarkDoorHit() { _isDoorHit = true; }
+    bool IsBoulderUsed() const { return _isBoulderUsed; }
+    void MarkBoulderUsed() { _isBoulderUsed = true; }
     float SpawnIntervalMultiplier() const { return _spawnIntervalMultiplier; }
     float GoldMultiplier() const { return _goldMultiplier; }
     float DifficultyFactor() const { return _difficultyFactor; }
@@ -233,6 +235,8 @@ private:
     int _killStreak = 0;
     float _lastKillTime = 0.0f;
     bool _isBarricadeBuilt = false;
+    bool _isDoorHit = false;
+    bool _isBoulderUsed = false;
     int _rushCount = 0;
     float _spawnIntervalMultiplier = 1.0f;
     float _goldMultiplier = 1.0f;

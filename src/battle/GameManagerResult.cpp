@@ -171,7 +171,7 @@ Routine GameManager::Coroutine_ShowVictory() {
     GameConstants::PlaySFX("victory");
     Sound::PlayMusic("Victory");
     AchievementManager::OnStageClear(_life, UserProfile::StageProfile()->_difficultyState, _isBarricadeBuilt,
-                                     IsDoorHit, IsBoulderUsed, _builtTrapCount, _consumableUseCount);
+                                     _isDoorHit, _isBoulderUsed, _builtTrapCount, _consumableUseCount);
 }
 
 void GameManager::EndBattleAtZeroLife() {

@@ -64,9 +64,9 @@ TEST_F(Decorations, ABoulderBlocksItsCellUntilTappedThenRollsOverAnEnemyAndOpens
     const Unit* const peasant = field->SpawnUnit(UnitType::Peasant, Field::GetTilePosition(1, 3), 0);
     Step();
 
-    EXPECT_FALSE(manager->IsBoulderUsed);
+    EXPECT_FALSE(manager->IsBoulderUsed());
     EXPECT_TRUE(boulder->OnClick());
-    EXPECT_TRUE(manager->IsBoulderUsed);
+    EXPECT_TRUE(manager->IsBoulderUsed());
     EXPECT_TRUE(field->GetTile(1, 5)->IsPassable(false));
     EXPECT_EQ(field->GetTile(1, 5)->_installedDecoration.Get(), nullptr);
     EXPECT_TRUE(manager->DoesTrapFit(*field->GetTile(1, 5), TrapType::Spike));

@@ -249,10 +249,10 @@ TEST_F(DoorBattle, EnemiesBatterADoorDownUnderOneAlertAndWalkOnThroughIt) {
     hud->OnClickStartButton();
     const Vector2 doorPosition = door->Position();
 
-    EXPECT_FALSE(manager->IsDoorHit);
+    EXPECT_FALSE(manager->IsDoorHit());
     ASSERT_TRUE(StepUntil([&] { return door->HP() < door->MaxHP(); }, 20.0f));
     // The battle remembers it for the stage's achievements.
-    EXPECT_TRUE(manager->IsDoorHit);
+    EXPECT_TRUE(manager->IsDoorHit());
     // However many hits, the alert is one and stays on.
     ASSERT_TRUE(StepUntil([&] { return door->HP() <= door->MaxHP() - 3.0f; }, 20.0f));
     EXPECT_EQ(NotificationManager::Instance->Notifications().size(), 1U);

@@ -70,7 +70,7 @@ bool Decoration_Boulder::OnClick() {
                                      _row - RangeReach);
     }
     if (GameManager* const battle = GameManager::Instance.Get())
-        battle->IsBoulderUsed = true;
+        battle->MarkBoulderUsed();
     // Its collider must not stop the units that now walk through the cell.
     if (Collider* const collider = _collider.Get())
         collider->SetEnabled(false);

@@ -110,7 +110,7 @@ void DestructibleObject::Damage(float damage, AttackType /*type*/, DamageType /*
                 alerts->ExtendNotification(_notificationIndex, AlertTime);
         }
         if (GameManager* const battle = GameManager::Instance.Get())
-            battle->IsDoorHit = true;
+            battle->MarkDoorHit();
         SetHP(_HP - damage);
     }
     GameConstants::PlaySFXPool("doorhit", position);
