@@ -220,6 +220,8 @@ protected:
     void Update_Skill();
     void Update_Buff();
     void FaceTarget();
+    // Whether the target is alive and someone to fight: a door, or a unit of the other side.
+    bool HasOpponentTarget() const;
 
     // The first frame's steps.
     void FindParts();

@@ -240,9 +240,18 @@ void Unit::Update_Return() {
     MoveTo((SpawnedPosition - Position()).Normalized());
 }
 
+bool Unit::HasOpponentTarget() const {
+    const HittableObject* const target = _targetUnit.Get();
+    if (!target || target->IsDead())
+        return false;
+    // A door is always in an enemy's way; a unit of its own side is only ever a skill's target.
+    const auto* const unit = dynamic_cast<const Unit*>(target);
+    return !unit || unit->_side != _side;
+}
+
 void Unit::Update_Chase() {
     const HittableObject* target = _targetUnit.Get();
-    if (!target || target->IsDead()) {
+    if (!HasOpponentTarget()) {
         _targetUnit = nullptr;
         SetState(UnitState::Default);
         return;
@@ -271,7 +280,7 @@ void Unit::Update_Chase() {
 
 void Unit::Update_Battle() {
     const HittableObject* const target = _targetUnit.Get();
-    if (!target || target->IsDead()) {
+    if (!HasOpponentTarget()) {
         _targetUnit = nullptr;
         SetState(UnitState::Default);
         return;
@@ -383,6 +392,10 @@ void Unit::OnSkillComplete(Animator& /*animator*/, const AnimationClip& clip) {
     if (IsDead() || clip.name.find("Cast") == std::string::npos)
         return;
     _pickedSkill = nullptr;
+    // An ally that was healed or cheered is no one to fight: held as the target, a healer would stand by it
+    // for good and strike it with its basic attack.
+    if (!HasOpponentTarget())
+        _targetUnit = nullptr;
     SetState(_availableBasicSkill > 0 && _targetUnit ? UnitState::Battle : UnitState::Default);
 }
 

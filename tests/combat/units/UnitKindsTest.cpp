@@ -12,6 +12,7 @@
 #include "ui/hud/alerts/NotificationManager.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <ostream>
 #include <string_view>
@@ -274,6 +275,27 @@ void PriestHealsAWoundedHero(UnitKinds& t) {
     ASSERT_TRUE(t.RunUntil([&] { return hero.HP() > wounded; }, 3.0f));
 }
 
+void PriestsWhoHealEachOtherWalkOn(UnitKinds& t) {
+    // Shoulder to shoulder, both wounded: each heals the other, and neither may take the other for an
+    // opponent and stand beside it for good.
+    const Vector2 at = Field::GetTilePosition(5, 2);
+    const std::array priests = {Ref<Unit>(&t.Place(UnitType::Priest, 5, 2)),
+                                Ref<Unit>(&t.Place(UnitType::Priest, 5, 2))};
+    priests[0]->SetPosition(at + Vector2{0.0f, 0.05f});
+    priests[1]->SetPosition(at - Vector2{0.0f, 0.05f});
+    t.Run(0.1f);
+    for (const Ref<Unit>& priest : priests)
+        priest->Damage(3.0f, AttackType::Explosive, DamageType::Once, -1);
+    const auto healed = [&] { return priests[0]->HP() > 4.0f && priests[1]->HP() > 4.0f; };
+    ASSERT_TRUE(t.RunUntil(healed, 4.0f));
+    // The yard is crossed in a few seconds; both go out through the portal.
+    const auto gone = [&] {
+        return std::ranges::all_of(priests,
+                                   [](const Ref<Unit>& priest) { return !priest || priest->IsDead(); });
+    };
+    EXPECT_TRUE(t.RunUntil(gone, 20.0f));
+}
+
 void WizardCallsUpAGolem(UnitKinds& t) {
     t.Place(UnitType::Wizard, 3, 1);
     const auto golems = [] {
@@ -296,6 +318,7 @@ const KindCase Cases[] = {
     {"CopterSwaysExceptWhileThrown", CopterSwaysExceptWhileThrown},
     {"BalloonTakesTheAirPathOnlyOverLava", BalloonTakesTheAirPathOnlyOverLava},
     {"PriestHealsAWoundedHero", PriestHealsAWoundedHero},
+    {"PriestsWhoHealEachOtherWalkOn", PriestsWhoHealEachOtherWalkOn},
     {"WizardCallsUpAGolem", WizardCallsUpAGolem},
 };
 
