@@ -178,6 +178,9 @@ TEST_F(Campaign, EveryRouteWalksFromItsGatesThroughItsCheckpointToItsExit) {
 
 TEST_F(Campaign, WavesSendOnlyEnemiesThatTheStageOrOneBeforeItIntroduces) {
     std::map<UnitType, std::set<std::string>> revealedBy;
+    // Stages that the tutorial, the goals and the notices name only by their ids.
+    for (const std::string_view id : {"FirstBlood", "LostRoyals", "Arena", "Killbox"})
+        EXPECT_TRUE(DataManager::GetStageData(id)) << id;
     for (const Encyclopedia::Entry& entry : Encyclopedia::Entries())
         revealedBy[entry.type] = {entry.revealedBy.begin(), entry.revealedBy.end()};
     for (const StageData* stage : Released()) {
@@ -209,6 +212,99 @@ TEST_F(Campaign, WavesSendOnlyEnemiesThatTheStageOrOneBeforeItIntroduces) {
                 << "no stage on the way here introduces it";
         }
     }
+}
+
+bool HasBoulder(const FieldData& level, const StageWaveData& /*waves*/) {
+    return std::ranges::any_of(level.Decorations, [](const DecorationData& decoration) {
+        return decoration.Type == DecorationType::Boulder;
+    });
+}
+
+bool HasDoor(const FieldData& level, const StageWaveData& /*waves*/) {
+    return std::ranges::any_of(level.Field, [](const std::string& row) {
+        return std::ranges::any_of(row, [](char symbol) { return Symbol::DoorAngle(symbol).has_value(); });
+    });
+}
+
+bool HasPrebuilt(const FieldData& level, TrapType type) {
+    return std::ranges::any_of(level.PrebuiltTrapDatas,
+                               [&](const PrebuiltTrapData& trap) { return trap.Type == type; });
+}
+
+bool HasPit(const FieldData& level, int effect) {
+    return std::ranges::any_of(level.SacrificialPitDatas,
+                               [&](const SacrificialPitData& pit) { return pit.EffectID == effect; });
+}
+
+constexpr int BeamPitEffect = 0;
+constexpr int HiddenStagePitEffect = 1;
+// The beam of a full beam pit starts from this tile on every map.
+constexpr Cell BeamOrigin{11, 21};
+
+// The game names these stages for a tutorial page, a goal or a boss; each must hold what it is named for.
+TEST_F(Campaign, TheStagesThatTheGameNamesHoldWhatTheirTutorialsGoalsAndBossesNeed) {
+    using Need = bool (*)(const FieldData&, const StageWaveData&);
+    const struct {
+        std::string_view stage;
+        std::string_view what;
+        Need holds;
+    } cases[] = {
+        {"Crossroads", "a boulder for the boulder page", HasBoulder},
+        {"Slit", "a boulder for the boulder page", HasBoulder},
+        {"Haphazard", "a boulder to leave alone", HasBoulder},
+        {"Tunnel", "a door to keep unhit", HasDoor},
+        {"Goldrush", "doors for the repair kit", HasDoor},
+        {"Circuit", "prebuilt plates, wires, delays and blades",
+         [](const FieldData& level, const StageWaveData&) {
+             return HasPrebuilt(level, TrapType::Circuit_Button) &&
+                    HasPrebuilt(level, TrapType::Circuit_Wire) &&
+                    HasPrebuilt(level, TrapType::Circuit_Delay) && HasPrebuilt(level, TrapType::Blade);
+         }},
+        {"HeroesMustDie", "the knight boss, sent where he is announced",
+         [](const FieldData&, const StageWaveData& waves) {
+             return std::ranges::any_of(waves.Waves, [](const WaveData& wave) {
+                 return std::ranges::any_of(wave.Spawns, [](const SpawnData& group) {
+                     return !group.IsOffsetGroup() && group.Types && group.Routes &&
+                            std::ranges::find(*group.Types, UnitType::Boss_Knight) != group.Types->end();
+                 });
+             });
+         }},
+        {"Showdown", "the robot as its last wave's boss, and a beam pit over the beam's origin",
+         [](const FieldData& level, const StageWaveData& waves) {
+             return waves.Waves.back().IsBossWave() &&
+                    std::ranges::any_of(level.SacrificialPitDatas, [](const SacrificialPitData& pit) {
+                        return pit.EffectID == BeamPitEffect && pit.Covers(BeamOrigin);
+                    });
+         }},
+    };
+    for (const auto& [id, what, holds] : cases) {
+        SCOPED_TRACE(std::string(id) + ": " + std::string(what));
+        const StageData* const stage = DataManager::GetStageData(id);
+        ASSERT_TRUE(stage && stage->Released);
+        EXPECT_TRUE(holds(FieldData::Load(stage->Level), Waves(*stage)));
+    }
+    // Stages that the tutorial, the goals and the notices name only by their ids.
+    for (const std::string_view id : {"FirstBlood", "LostRoyals", "Arena", "Killbox"})
+        EXPECT_TRUE(DataManager::GetStageData(id)) << id;
+    for (const Encyclopedia::Entry& entry : Encyclopedia::Entries())
+        for (const std::string_view id : entry.revealedBy)
+            EXPECT_TRUE(DataManager::GetStageData(id)) << id << " reveals " << EnumName(entry.type);
+}
+
+// The hidden stage is opened by a pit on the way to it, and plays its fortune machines.
+TEST_F(Campaign, TheHiddenStageHasItsMachinesAndAPitOnTheWayThereThatOpensIt) {
+    constexpr std::string_view HiddenStageRecord = "Unlock_Slot";
+    std::vector<const StageData*> hidden;
+    for (const StageData* stage : Released())
+        if (stage->SpecialRequirement == HiddenStageRecord)
+            hidden.push_back(stage);
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_TRUE(HasPrebuilt(FieldData::Load(hidden.front()->Level), TrapType::Slot));
+    const std::set<std::string> chain = Chain(*hidden.front());
+    EXPECT_TRUE(std::ranges::any_of(chain, [&](const std::string& id) {
+        return id != hidden.front()->UniqueID &&
+               HasPit(FieldData::Load(DataManager::GetStageData(id)->Level), HiddenStagePitEffect);
+    })) << "no stage before it opens it";
 }
 
 TEST_F(Campaign, AStageOpensAtMostOneTrapOneConsumableAndOneRune) {
