@@ -4,6 +4,7 @@
 #include "core/types/TrapTypes.h"
 #include "engine/controls/Controls.h"
 #include "engine/controls/HitBox.h"
+#include "engine/controls/ScrollArea.h"
 #include "engine/data/OrderedMap.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Time.h"
@@ -208,6 +209,46 @@ void Script::Bring(Command& command) {
         throw Failure("dragging does not bring it where a tap reaches it");
 }
 
+namespace {
+
+// A place on the screen where the wheel reaches that list: one of its items that a tap would reach.
+std::optional<Vector2> WheelPlace(const Object& object, const ScrollArea& list) {
+    if (const HitBox* const box = object.Get<HitBox>(); box && Camera::Interface()) {
+        const Vector2 at = Camera::Interface()->WorldToScreen(box->WorldCenter());
+        const Object* const taker = Controls::ObjectAt(at);
+        if (Camera::Interface()->View().Contains(box->WorldCenter()) && taker &&
+            taker->GetInParents<ScrollArea>() == &list)
+            return at;
+    }
+    for (const Object* const child : object.Children()) {
+        if (const std::optional<Vector2> place = WheelPlace(*child, list))
+            return place;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void Script::WheelIntoView(const std::string& name) {
+    constexpr float Settle = 0.3f;
+    constexpr int MaxTurns = 24;
+    // As a player scrolls a list: the wheel over one of its items that shows.
+    for (int turn = 0; turn < MaxTurns && !IsPressable(name); ++turn) {
+        const Object* const found = State::FindObject(name);
+        const HitBox* const box = found ? found->GetInChildren<HitBox>() : nullptr;
+        const ScrollArea* const list = found ? found->GetInParents<ScrollArea>() : nullptr;
+        if (!box || !list || !Camera::Interface())
+            throw Failure(fmt::format("there is no {} in a list, or it is still locked", name));
+        const std::optional<Vector2> place = WheelPlace(list->Owner(), *list);
+        if (!place)
+            throw Failure("no part of its list shows");
+        const float below = Camera::Interface()->WorldToScreen(box->WorldCenter()).y - place->y;
+        _player.Hover(*place);
+        _player.Wheel(below < 0.0f ? -1.0f : 1.0f);
+        _player.Wait(Settle);
+    }
+}
+
 void Script::Train(Command& command) {
     const std::optional<TrapType> trap = ParseEnum<TrapType>(command.Word());
     if (!trap || *trap == TrapType::Count)
@@ -219,21 +260,8 @@ void Script::Train(Command& command) {
     if (mastery.GetRealUpgradeLevel(*trap) >= target)
         return;
     constexpr float BetweenTaps = 0.3f;
-    constexpr int MaxTurns = 24;
     const std::string cell = fmt::format("Cell_{}", EnumName(*trap));
-    // A cell out of the list's view is scrolled to by the wheel, as a player scrolls the list.
-    for (int turn = 0; turn < MaxTurns && !IsPressable(cell); ++turn) {
-        const Object* const found = State::FindObject(cell);
-        const HitBox* const box = found ? found->GetInChildren<HitBox>() : nullptr;
-        if (!box || !Camera::Interface())
-            throw Failure("the trap has no cell, or is still locked");
-        // Over the list, in the cell's column and half way down the screen, where the list always shows.
-        const Vector2 at = Camera::Interface()->WorldToScreen(box->WorldCenter());
-        const float middle = static_cast<float>(Screen::Height()) * 0.5f;
-        _player.Hover({at.x, middle});
-        _player.Wheel(at.y < middle ? -1.0f : 1.0f);
-        _player.Wait(BetweenTaps);
-    }
+    WheelIntoView(cell);
     PressObject(cell, 0.0f);
     _player.Wait(BetweenTaps);
     while (mastery.GetRealUpgradeLevel(*trap) < target) {
@@ -272,7 +300,9 @@ void Script::LoadOut(Command& command) {
     PressObject("Reset", 0.0f);
     _player.Wait(BetweenTaps);
     for (const TrapType trap : traps) {
-        PressObject(fmt::format("LoadOutTrap_{}", EnumName(trap)), 0.0f);
+        const std::string cell = fmt::format("LoadOutTrap_{}", EnumName(trap));
+        WheelIntoView(cell);
+        PressObject(cell, 0.0f);
         _player.Wait(BetweenTaps);
     }
     if (consumable) {

@@ -38,6 +38,8 @@ private:
     void Press(Command& command);
     void PressIfShown(Command& command);
     void Train(Command& command);
+    // Turns the wheel over a window's list until that item can be tapped.
+    void WheelIntoView(const std::string& name);
     // Taps the interface object, or holds it that long; fails if something else would take the tap.
     void PressObject(std::string_view name, float holdSeconds);
     void PressObject(const Object& object, float holdSeconds);
