@@ -400,6 +400,17 @@ void Unit::OnSkillComplete(Animator& /*animator*/, const AnimationClip& clip) {
 }
 
 void Unit::MoveWithPath(Vector2 targetPoint) {
+    // The route's flow ends on the exit cell and points nowhere there. A large portal's middle lies off that
+    // cell's centre, beyond the portal's reach of it, so a unit on its exit walks on into the portal.
+    if (_routeInfo && Field::Instance) {
+        const Tile* const under = Field::Instance->GetTile(X(), Y());
+        for (const Ref<Tile>& exit : _routeInfo->FinishPoints) {
+            if (exit && exit.Get() == under) {
+                targetPoint = exit->Position();
+                break;
+            }
+        }
+    }
     MoveTo((targetPoint - Position()).Normalized());
 }
 

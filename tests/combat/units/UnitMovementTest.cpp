@@ -147,6 +147,17 @@ TEST_F(UnitRoute, ACrowdFlowsRoundACornerToThePortalWithoutDyingInTheWalls) {
     }
 }
 
+TEST_F(UnitRoute, ALoneUnitWalksIntoALargePortal) {
+    // The exit is the upper-left cell of a 2 x 2 portal, whose middle lies off that cell's centre by more
+    // than the portal's reach.
+    Build({"1111111", "A000073", "1111133", "1111111"});
+    const Tile& exit = *field->GetTile(2, 5);
+    ASSERT_GT(Distance(exit.Position(), At(2, 5)), 0.16f);
+    const Ref<Unit> walker = &Spawn(At(2, 1));
+    StepFor(4.0f);
+    EXPECT_FALSE(walker) << "still on the map at (" << walker->X() << ", " << walker->Y() << ")";
+}
+
 TEST_F(UnitRoute, AWalkerSwervesRoundAFightingGroupAwayFromItsMiddle) {
     Build({"0000000000", "0000000000", "A000000007", "0000000000", "0000000000"});
     struct Case {
