@@ -45,9 +45,9 @@ inline constexpr int TrapCount = 60;
 inline constexpr int RouteCount = 4;
 inline constexpr std::array WalkerKinds{UnitType::Peasant, UnitType::Adventurer, UnitType::Thief,
                                         UnitType::Knight};
-inline constexpr std::array FloorTraps{TrapType::Spike,    TrapType::Tar,  TrapType::Spring,
-                                       TrapType::Grind,    TrapType::Spin, TrapType::Blackhole,
-                                       TrapType::Lightning};
+inline constexpr std::array FloorTraps{TrapType::Spike,     TrapType::Tar,      TrapType::Spring,
+                                       TrapType::Barricade, TrapType::Grind,    TrapType::Spin,
+                                       TrapType::Blackhole, TrapType::Lightning};
 inline constexpr std::array WallTraps{
     TrapType::Dart,      TrapType::Bolt,         TrapType::Inferno,        TrapType::Wind,
     TrapType::Push,      TrapType::Harpoon,      TrapType::Spawner_Demon,  TrapType::Spawner_Necromancer,
