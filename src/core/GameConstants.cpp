@@ -1,6 +1,5 @@
 #include "core/GameConstants.h"
 
-#include "core/data/DataManager.h"
 #include "engine/data/Enum.h"
 #include "engine/math/Math.h"
 
@@ -80,10 +79,9 @@ uint32_t GameConstants::GetTargetFilter(TargetType type) {
     }
 }
 
-// The data decides, as it does for the build: every kind that fires along its facing asks for one.
+// The kinds that push or fire along their facing. The build itself asks the trap data's UseDirection.
 bool GameConstants::IsNeedDirection(TrapType type) {
-    const TrapData* const data = DataManager::GetTrapData(type);
-    return data && data->UseDirection;
+    return type == TrapType::Push || type == TrapType::Wind || type == TrapType::Bolt;
 }
 
 } // namespace kestrune

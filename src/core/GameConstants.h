@@ -108,7 +108,7 @@ public:
     // Snaps a coordinate to whole pixels.
     static float ToIntPosition(float position);
     static uint32_t GetTargetFilter(TargetType type);
-    // Whether the player picks a facing when building the kind: its data's UseDirection.
+    // Whether the kind pushes or fires along its facing: Push, Wind and Bolt.
     static bool IsNeedDirection(TrapType type);
 
     // The gems for a victory with that much life left, under the chosen runes.

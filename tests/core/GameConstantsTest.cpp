@@ -40,6 +40,14 @@ TEST(GameConstants, TheFirstOfTheNearestUnitsWins) {
     EXPECT_EQ(GameConstants::GetNearestUnit(std::vector<Walker*>(), {}), nullptr);
 }
 
+// Without any data: the three kinds that push or fire along their facing, and no other.
+TEST(GameConstants, OnlyPushWindAndBoltNeedADirection) {
+    for (const TrapType type : EnumValues<TrapType>()) {
+        const bool isAimed = type == TrapType::Push || type == TrapType::Wind || type == TrapType::Bolt;
+        EXPECT_EQ(GameConstants::IsNeedDirection(type), isAimed) << EnumName(type);
+    }
+}
+
 TEST(GameConstants, TheVersionLabelHasATwoDigitMinor) {
     EXPECT_EQ(GameConstants::VersionLabel(), "v1.06m");
 }
