@@ -21,6 +21,7 @@
 #include "map/objects/MineCart.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace kestrune {
@@ -98,7 +99,8 @@ TrapLines LinesOf(Trap& trap) {
         if (const auto* const grind = trap.As<Trap_Grind>()) {
             lines = {
                 .stat1 = Format("{0}: {1:F1}", Label("@UI_Damage"), trap.DamageValue()),
-                .stat2 = Format("{0}: {1}", Label("@UI_Capacity"), static_cast<int>(grind->JamThreshold())),
+                // Cut to whole units, and written with one decimal like the damage above it.
+                .stat2 = Format("{0}: {1:F1}", Label("@UI_Capacity"), std::trunc(grind->JamThreshold())),
                 .number = Format("{0:F1}", grind->JamThreshold() - grind->JamAmount()),
                 .bar = 1.0f - Fraction(grind->JamAmount(), grind->JamThreshold()),
             };

@@ -43,10 +43,11 @@ TEST_F(CrowdTrapPanel, AGrinderShowsItsJamAsCapacityLeft) {
         int col;
         const char* capacity;
     };
-    for (const Case& c : {Case{0, 4, ": 20"}, Case{1, 9, ": 30"}, Case{4, 14, ": 45"}}) {
+    for (const Case& c : {Case{0, 4, ": 20.0"}, Case{1, 9, ": 30.0"}, Case{4, 14, ": 45.0"}}) {
         SCOPED_TRACE(c.tier);
         auto& grind = Build<Trap_Grind>(TrapType::Grind, 1, c.col, c.tier);
-        // The capacity is a whole number; the number beside the bar is what is left of it.
+        // The capacity is cut to whole units and written with one decimal; the number beside the bar is what
+        // is left of it.
         EXPECT_TRUE(Text("Stat2").ends_with(c.capacity)) << Text("Stat2");
         EXPECT_FLOAT_EQ(Bar(), 1.0f);
 
