@@ -26,6 +26,8 @@ constexpr std::string_view SequelKey = "DidWatchKestrune2ReleaseNotice";
 // The backgrounds of the notices in pixels; the ending's close button stands low in its taller box.
 constexpr Vector2 EndingBoxSize{360.0f, 240.0f};
 constexpr Vector2 EndingCloseButton{0.0f, -0.8f};
+// Well in front of the rest of its box, so that nothing of the box takes a tap meant for it.
+constexpr float EndingCloseButtonZ = -5.12f;
 constexpr Vector2 QuestionBoxSize{350.0f, 120.0f};
 
 void SetBackgroundSize(MessageBox* box, Vector2 size) {
@@ -56,7 +58,7 @@ void StageManager::CheckAlphaBuildGameCompletion() {
         });
         SetBackgroundSize(box, EndingBoxSize);
         if (Object* const close = box ? box->Owner().Find("CenterButton") : nullptr)
-            close->SetLocalPosition(EndingCloseButton);
+            close->SetLocalPosition(EndingCloseButton, EndingCloseButtonZ);
         Preferences::SetInt(EndingKey, 1);
     }
     if (!Preferences::Has(RatingKey) && HasRecord(RatingStageID)) {

@@ -378,6 +378,9 @@ TEST_F(StageMapScene, TheEndingIsToldOnceTheLastStageHasARecordAndItsCloseLeadsT
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->Message(), "@UI_Ending");
     EXPECT_EQ(Preferences::GetInt("DidWatchEndingMessage"), 1);
+    const Object& close = *box->Owner().Find("CenterButton");
+    EXPECT_EQ(close.LocalPosition(), (Vector2{0.0f, -0.8f}));
+    EXPECT_FLOAT_EQ(close.LocalZ(), -5.12f);
     box->OnClickCenterButton();
     game.RunFor(3.0f);
     EXPECT_EQ(World::SceneName(), "Credits");
