@@ -1,4 +1,5 @@
 #include "battle/tutorial/TutorialManager.h"
+#include "core/GameConstants.h"
 #include "core/profile/UserProfile.h"
 #include "core/services/CloudManager.h"
 #include "core/services/LeaderboardManager.h"
@@ -41,11 +42,14 @@ struct LinkSettings {
     std::string socialPage;
     std::string storePage;
     std::string sequelStorePage;
+    // This game's page on the other store, for a build made for that store.
+    std::string alternativeStorePage;
 
     void Describe(Fields& fields) {
         fields.Add("socialPage", socialPage);
         fields.Add("storePage", storePage);
         fields.Add("sequelStorePage", sequelStorePage);
+        fields.Add("alternativeStorePage", alternativeStorePage);
     }
 };
 
@@ -267,7 +271,8 @@ void StageManager::OpenFacebookURL() {
 }
 
 void StageManager::OpenReviewURL() {
-    OpenLinkAddress(ReadLinks().storePage);
+    const LinkSettings links = ReadLinks();
+    OpenLinkAddress(GameConstants::BuildForOneStore ? links.alternativeStorePage : links.storePage);
 }
 
 void StageManager::OpenKestrune2URL() {
