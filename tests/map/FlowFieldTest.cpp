@@ -187,6 +187,10 @@ TEST_F(FlowField, BlockingTestAgreesWithAPlainSearch) {
             ForEachCell(field->Height(), field->Width(), [&](Cell cell) {
                 EXPECT_EQ(field->IsBlockable(cell.row, cell.col), StaysOpenWithout(cell)) << Name(cell);
             });
+            // A cell off the map cuts nothing off.
+            for (const Cell outside : {Cell{-1, 0}, Cell{0, field->Width()}})
+                EXPECT_EQ(field->IsBlockable(outside.row, outside.col), StaysOpenWithout(outside))
+                    << Name(outside);
             for (int row = 0; row < field->Height(); ++row) {
                 if (field->GetTile(row, 3)->Type() == TileType::Floor && field->IsBlockable(row, 3))
                     SetBlocked({row, 3});

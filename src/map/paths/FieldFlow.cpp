@@ -169,8 +169,10 @@ void Field::UpdateRoute(const RouteInfo& route, bool isFlying) {
 
 bool Field::IsBlockable(int row, int col) {
     const Cell cell{row, col};
-    if (!_blockableCache.Contains(cell))
-        return false;
+    // A cell outside the map blocks nothing, so the answer is whether the routes are open now; only cells
+    // of the map are remembered.
+    std::optional<bool> outside;
+    std::optional<bool>& answer = _blockableCache.Contains(cell) ? _blockableCache[cell] : outside;
     const auto staysOpen = [&](const auto& entry) {
         const RouteInfo& route = entry.second;
         const auto& nodes = MakeIntegrationField(route.FinishPoints, false, cell, nullptr, true);
@@ -178,9 +180,9 @@ bool Field::IsBlockable(int row, int col) {
             return nodes[entrance->GetCell()].IsReached();
         });
     };
-    if (!_blockableCache[cell])
-        _blockableCache[cell] = std::ranges::all_of(_routeInfos, staysOpen);
-    return *_blockableCache[cell];
+    if (!answer)
+        answer = std::ranges::all_of(_routeInfos, staysOpen);
+    return *answer;
 }
 
 Vector2 Field::GetTargetPoint(int routeIndex, int routeCursor, bool isFlying, float x, float y) const {
