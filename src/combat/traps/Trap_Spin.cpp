@@ -58,6 +58,7 @@ constexpr float DartDamage = 2.0f;
 constexpr int DartProjectileTier = 3;
 constexpr float DartMuzzleForce = 2.5f;
 constexpr float RadiansToDegreesApprox = 57.29578f;
+constexpr float FullTurn = 360.0f;
 
 // From the trap to the unit, of length 1, or zero when they stand on one point.
 Vector2 AwayFrom(Vector2 centre, const Unit& unit) {
@@ -122,8 +123,7 @@ void Trap_Spin::Update() {
     if (_tier == DartTier) {
         _dartFireCooldownTimer += delta;
         if (_dartFireCooldownTimer > _dartFireCooldown) {
-            const float rotation = _pillarTransform ? _pillarTransform->LocalRotation() : 0.0f;
-            FireDartsWithAngle(rotation * Pi / 180.0f * DartCrossTurnShare);
+            FireDartsWithAngle(PillarRotation() * Pi / 180.0f * DartCrossTurnShare);
             _dartFireCooldownTimer = 0.0f;
         }
     }
@@ -135,6 +135,15 @@ void Trap_Spin::Update() {
     }
     if (Object* const pillar = _pillarTransform.Get())
         pillar->SetLocalRotation(pillar->LocalRotation() + _spinSpeed * delta);
+}
+
+float Trap_Spin::PillarRotation() const {
+    const Object* const pillar = _pillarTransform.Get();
+    if (!pillar)
+        return 0.0f;
+    // The pillar's turns add up without end; its rotation is where it points now.
+    const float rotation = std::fmod(pillar->LocalRotation(), FullTurn);
+    return rotation < 0.0f ? rotation + FullTurn : rotation;
 }
 
 void Trap_Spin::CheckContacts() {

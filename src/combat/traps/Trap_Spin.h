@@ -25,6 +25,8 @@ private:
     // Four darts in a cross, the first along the diagonal turned by `angle` radians.
     void FireDartsWithAngle(float angle);
     void CheckContacts();
+    // The pillar's rotation in degrees, from 0 up to a full turn.
+    float PillarRotation() const;
     void SetPillarScale(float scale);
     Routine Coroutine_Popup();
 

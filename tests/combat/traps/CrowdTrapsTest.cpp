@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/drawing/Atlas.h"
 #include "engine/drawing/Sprite.h"
+#include "engine/math/Math.h"
 #include "engine/physics/Body.h"
 #include "map/PrefabManager.h"
 #include "platform/files/Files.h"
@@ -370,6 +371,33 @@ TEST_F(CrowdTraps, TheSpinningPillarPassesUnderUnitsHighInTheAir) {
     EXPECT_FLOAT_EQ(high.HP(), hp);
     EXPECT_LT(Distance(high.Owner().WorldPosition(), where), 0.01f);
     EXPECT_LT(low.HP(), hp);
+}
+
+TEST_F(CrowdTraps, TheDartCrossFollowsWhereThePillarPointsWhateverTurnsItHasMade) {
+    auto& spin = BuildTrap<Trap_Spin>(TrapType::Spin, FloorRow, TrapCol, 4);
+    Unit& trigger = SpawnAt(UnitType::Peasant, FloorRow, TrapCol, {0.05f, 0.0f});
+    ASSERT_TRUE(StepUntil([&] { return spin.IsSpinning(); }, 2.0f));
+    trigger.Owner().Destroy();
+
+    // A whole turn and 30 degrees: the pillar points 30 degrees round, so the cross turns by 0.66 of that.
+    constexpr float Pointing = 30.0f;
+    Object& pillar = *spin.Owner().Find("Pillar");
+    std::vector<const Projectile*> darts;
+    for (int frame = 0; frame < 30 && darts.empty(); ++frame) {
+        pillar.SetLocalRotation(360.0f + Pointing);
+        Step();
+        for (const Projectile* const dart : World::FindAll<Projectile>()) {
+            if (dart->DamageSourceIndex() == spin.DamageSourceIndex())
+                darts.push_back(dart);
+        }
+    }
+    ASSERT_EQ(darts.size(), 4U);
+    // The cross's arms lie a quarter turn apart, the first along the diagonal turned by the cross's angle.
+    for (const Projectile* const dart : darts) {
+        const Vector2 heading = dart->FlightDirection();
+        const float degrees = std::atan2(heading.y, heading.x) * RadiansToDegrees;
+        EXPECT_NEAR(std::fmod(degrees + 360.0f, 90.0f), 45.0f + Pointing * 0.66f, 0.5f);
+    }
 }
 
 TEST_F(CrowdTraps, TheFrozenKeepALongerStunAndTheFansOwnReloadRunsBesideItsCycle) {
