@@ -119,7 +119,8 @@ public:
     bool IsDead() const override { return _state == UnitState::Dead; }
     bool IsFalling() const { return _isFalling; }
     float StunTime() const { return _stunTime; }
-    // A unit that moves, casts or fights is stunned at once; in other states the time only counts down.
+    // A unit that moves, casts, follows or fights is stunned at once; in other states the time only counts
+    // down.
     void SetStunTime(float time);
     bool IsStun() const { return _stunTime > 0.0f; }
     float LastKnockbackVelocity() const { return _lastKnockbackVelocity; }

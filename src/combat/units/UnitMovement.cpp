@@ -203,7 +203,8 @@ void Unit::SetState(UnitState state) {
 
 void Unit::SetStunTime(float time) {
     _stunTime = time;
-    if (_state == UnitState::Move || _state == UnitState::Casting || _state == UnitState::Battle)
+    if (_state == UnitState::Move || _state == UnitState::Casting || _state == UnitState::Follow ||
+        _state == UnitState::Battle)
         SetState(UnitState::Stun);
 }
 

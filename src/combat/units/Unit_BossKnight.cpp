@@ -57,9 +57,9 @@ void Unit_BossKnight::OnDamaged(float currentHP, float previousHP) {
     if (previousHP - currentHP >= HeavyHit)
         ThrowGore();
     if (currentHP <= 0.0f) {
-        const Vector2 position = Position();
-        GameConstants::PlaySFX("horse_fall", position);
-        GameConstants::PlaySFX("death_bossknight", position);
+        // A boss's fall is heard across the whole map.
+        GameConstants::PlaySFX("horse_fall");
+        GameConstants::PlaySFX("death_bossknight");
         // An achievement of battles: the title's demonstration earns none.
         if (GameManager::Instance)
             AchievementManager::SetAchievement(AchievementType::BossKnight);

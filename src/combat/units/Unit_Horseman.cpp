@@ -65,7 +65,8 @@ void Unit_Horseman::OnDamaged(float currentHP, float /*previousHP*/) {
         return;
     const Vector2 position = Position();
     const int whine = Random::Range(FirstWhine, FirstWhine + WhineCount);
-    GameConstants::PlaySFX("horse_whine" + std::to_string(whine), position);
+    // The horse's cry is heard wherever the camera is; the rider's fall only near it.
+    GameConstants::PlaySFX("horse_whine" + std::to_string(whine));
     GameConstants::PlaySFXPool("fall", position);
     EffectManager::SpawnDeadHorseman(position);
     EffectManager::SpawnBloodExplosion(position);

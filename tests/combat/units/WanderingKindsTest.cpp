@@ -8,8 +8,10 @@
 #include "engine/drawing/Atlas.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/math/Math.h"
+#include "engine/sound/MixMeter.h"
 #include "engine/sound/Sound.h"
 #include "map/objects/DestructibleObject.h"
+#include "support/TestWave.h"
 
 #include <functional>
 #include <ostream>
@@ -338,6 +340,43 @@ INSTANTIATE_TEST_SUITE_P(Riders, WanderingKinds, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<KindCase>& row) {
                              return std::string(row.param.name);
                          });
+
+// The cries that go with a rider's fall carry across the whole map, however far from the camera he falls.
+TEST(RiderCries, AreHeardAcrossTheMap) {
+    const struct {
+        UnitType kind;
+        std::string_view cry;
+    } cries[] = {{UnitType::Horseman, "horse_whine1"},
+                 {UnitType::Boss_Knight, "death_bossknight"},
+                 {UnitType::Boss_Knight, "horse_fall"}};
+    for (const auto& [kind, cry] : cries) {
+        TestGame game([](EngineSettings& settings) { settings.soundOutput = SoundOutput::Loopback; });
+        // Everything else the fall plays is silent, so that the loudness is the cry's alone.
+        platform::Wave silence{.sampleRate = 44100};
+        silence.samples.assign(4410, 0);
+        for (const auto& pool : GameConstants::SFXList()) {
+            for (const std::string& clip : pool.second)
+                game.WriteAsset("Sound/" + clip + ".wav", silence.Encode());
+        }
+        for (const std::string_view clip : {"horse_gallop", "horse_whine1", "horse_fall", "death_bossknight"})
+            game.WriteAsset("Sound/" + std::string(clip) + ".wav", silence.Encode());
+        game.WriteAsset("Sound/" + std::string(cry) + ".wav", ToneFile(0.2f));
+        game.Make(R"({"position": [5, 2], "components": {"Camera": {"kind": "Map"}}})");
+        GameConstants::PlaySFX(cry);
+        game.RunFor(0.3f);
+        const float full = Sound::Meter().TakePeak();
+
+        const std::string name(EnumName(kind));
+        auto* const unit =
+            game.Make(R"({"extends": "Prefab/Units/Unit_)" + name + R"(", "position": [50, 2]})").Get<Unit>();
+        ASSERT_NE(unit, nullptr);
+        unit->Damage(1000.0f, AttackType::Explosive, DamageType::Once, -1);
+        unit->Owner().Destroy();
+        game.RunFor(0.3f);
+        // As loud as at the camera, where one attenuated by the distance would be a tenth of it.
+        EXPECT_GT(Sound::Meter().TakePeak(), 0.9f * full) << cry;
+    }
+}
 
 } // namespace
 } // namespace kestrune
