@@ -5,6 +5,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/window/Window.h"
+#include "playtest/Recording.h"
 #include "playtest/Script.h"
 #include "playtest/scenes/EffectSheet.h"
 #include "playtest/scenes/MapTour.h"
@@ -32,6 +33,7 @@ struct Options {
     std::string assets = DefaultAssetFolder();
     std::string size = "1280x720";
     std::string out = ".";
+    std::string record;
     bool touch = false;
     // A restarted run goes on after this line of its script.
     int lastDone = 0;
@@ -104,6 +106,9 @@ void Play(const Options& options) {
     ComponentKinds::Get().Add<EffectSheet>("EffectSheet");
     ComponentKinds::Get().Add<WindowSheet>("WindowSheet");
     ComponentKinds::Get().Add<RunePanelSheet>("RunePanelSheet");
+    std::optional<Recording> recording;
+    if (!options.record.empty())
+        recording.emplace(options.record);
 
     const auto takeShot = [&](const std::string& name) {
         if (!surface)
@@ -113,6 +118,8 @@ void Play(const Options& options) {
             throw Failure(file + " cannot be written");
     };
     const auto quit = [&] {
+        if (recording)
+            std::exchange(recording, std::nullopt)->Finish();
         engine.reset();
         if (!Log::TakeErrors().empty())
             throw Failure("the game logged an error at its end");
@@ -146,6 +153,7 @@ int main(int argc, char** argv) try {
     app.add_option("--size", options.size, "The screen, WIDTHxHEIGHT")->capture_default_str();
     app.add_option("--out", options.out, "The folder for pictures")->capture_default_str();
     app.add_flag("--touch", options.touch, "Play with fingers instead of the mouse");
+    app.add_option("--record", options.record, "Writes the mix to this WAV file, up to the end or a restart");
     // For the run that `restart` starts.
     app.add_option("--resume-after", options.lastDone)->group("");
     app.add_flag("--owns-data", options.ownsData)->group("");
