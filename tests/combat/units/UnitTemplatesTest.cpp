@@ -130,6 +130,13 @@ TEST(UnitTemplates, TheKindsWithClassesOfTheirOwnCarryWhatTheyNeed) {
         EXPECT_EQ(layer ? *layer->AsString() : std::string("Unit"), row.layer ? row.layer : "Unit") << name;
         EXPECT_EQ(Count(name, "_side"), static_cast<int>(row.side)) << name;
     }
+    // Every flier hovers, whatever its kind.
+    for (const std::string& name : Resources::List("Prefab/Units")) {
+        const Json* layer = Resources::ReadJson(name).Find("layer");
+        if (name.find("/Unit_") != std::string::npos && layer && *layer->AsString() == "Air") {
+            EXPECT_TRUE(FindInherited(name, "Unit_Air", "_type")) << name;
+        }
+    }
     const std::optional<Json> robotSpeed =
         FindInherited("Prefab/Units/Unit_Boss_Robot", "Unit", "_moveSpeed");
     ASSERT_TRUE(robotSpeed);
