@@ -28,6 +28,12 @@ public:
     static UserStageProfile* StageProfile() { return Instance ? &Instance->_stageProfile : nullptr; }
     static UserUpgradeProfile* UpgradeProfile() { return Instance ? &Instance->_upgradeProfile : nullptr; }
 
+    // A kind's mastery level as the battle counts it; 0 before Init.
+    template <class Kind>
+    static int MasteryLevel(Kind type) {
+        return Instance ? Instance->_upgradeProfile.GetUpgradeLevel(type) : 0;
+    }
+
     // One of the three parts from its stored text; throws a DataError for a text that is not such a part.
     template <class Part>
     static Part ReadPart(std::string_view text);
@@ -42,6 +48,7 @@ public:
     static inline int ForceMasteryLevel = 0;
     static inline bool ForceInfiniteMode = false;
     static bool IsTestingCustomMap() { return !EditingMapName.empty(); }
+    static bool IsMasteryForced() { return IsTestingCustomMap() && ForceMasteryLevel != 0; }
 
     // Writes all parts at once and flushes the preferences. A failure keeps the old file and tells the
     // player.

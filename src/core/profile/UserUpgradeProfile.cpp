@@ -57,7 +57,7 @@ void UserUpgradeProfile::ResetUpgradeLevel() {
 
 int UserUpgradeProfile::GetUpgradeLevel(TrapType type) {
     const int level = GetRealUpgradeLevel(type);
-    if (UserProfile::IsTestingCustomMap() && UserProfile::ForceMasteryLevel != 0)
+    if (UserProfile::IsMasteryForced())
         return UserProfile::ForceMasteryLevel;
     return Effective(level);
 }

@@ -388,8 +388,7 @@ void GameUIManager::OnClickTierUpgradeButton(int index, const TrapTierData* tier
 void GameUIManager::UpgradeTrap(Trap& trap, int tier) {
     GameManager& battle = *GameManager::Instance;
     const TrapType type = trap.Type();
-    UserUpgradeProfile* const mastery = UserProfile::UpgradeProfile();
-    const int level = mastery ? mastery->GetUpgradeLevel(type) : 0;
+    const int level = UserProfile::MasteryLevel(type);
     const int price = DataManager::GetTrapUpgradePrice(type, tier);
     const bool isGoldShort = battle.Gold() < price;
     if (isGoldShort || level < TierUpgradeButton::RequiredMastery(tier)) {

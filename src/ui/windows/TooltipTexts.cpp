@@ -49,11 +49,6 @@ int FinalTierTrapCount(TrapType type) {
     return field ? field->GetFinalTierTrapCount(type) : 0;
 }
 
-int MasteryLevel(TrapType type) {
-    UserUpgradeProfile* profile = UserProfile::UpgradeProfile();
-    return profile ? profile->GetUpgradeLevel(type) : 0;
-}
-
 int Gems() {
     const UserGameProfile* profile = UserProfile::GameProfile();
     return profile ? profile->Gem : 0;
@@ -184,7 +179,7 @@ std::string ConsumableDesc(const ConsumableTrapData& data) {
 std::string TierDesc(const TrapTierData& data, int tierIndex, TrapType type) {
     std::string text = TM::GetText(data.Desc);
     const int requiredLevel = tierIndex < FirstFinalTier ? LevelsPerTier * tierIndex : FinalTierLevel;
-    if (MasteryLevel(type) < requiredLevel)
+    if (UserProfile::MasteryLevel(type) < requiredLevel)
         text += TM::Format("@UI_RequirementMasteryLevel", requiredLevel);
     if (tierIndex >= FirstFinalTier && FinalTierTrapCount(type) >= FinalTierLimit())
         text += L("@UI_RequirementFinalTierCount");

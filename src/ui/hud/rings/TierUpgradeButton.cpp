@@ -68,9 +68,7 @@ void TierUpgradeButton::Init(TrapType type, int tierIndex, const TrapTierData* t
     if (tierData) {
         SetFace(tierData->Icon);
         SetPriceText(std::to_string(_price), PriceSpacing);
-        UserUpgradeProfile* const mastery = UserProfile::UpgradeProfile();
-        const int level = mastery ? mastery->GetUpgradeLevel(type) : 0;
-        _satisfyPassiveRequirement = level >= RequiredMastery(tierIndex);
+        _satisfyPassiveRequirement = UserProfile::MasteryLevel(type) >= RequiredMastery(tierIndex);
         if (tierIndex >= GameConstants::TrapLastTier && Field::Instance)
             _satisfyPassiveRequirement =
                 _satisfyPassiveRequirement && Field::Instance->GetFinalTierTrapCount(type) < FinalTierLimit();
