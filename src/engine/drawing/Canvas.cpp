@@ -23,9 +23,9 @@ float Saturate(float value) {
     return value > 0.0f ? std::min(value, 1.0f) : 0.0f;
 }
 
+// Adding a half rounds to the nearest, since the fraction is saturated and never negative.
 uint8_t ToByte(float fraction) {
-    return static_cast<uint8_t>(fraction * 255.0f +
-                                0.5f); // NOLINT(bugprone-incorrect-roundings): never negative
+    return static_cast<uint8_t>(fraction * 255.0f + 0.5f);
 }
 
 bool IsWhole(float value) {

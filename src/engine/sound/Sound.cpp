@@ -96,11 +96,6 @@ void SoundLoop::SetVolume(float volume) const {
         voice->playback.volume = ValidVolume(volume);
 }
 
-void SoundLoop::SetPitch(float pitch) const {
-    if (Voice* voice = Sound::Current().voices.Find(_voice))
-        voice->playback.pitch = ValidPitch(pitch);
-}
-
 Sound::Sound(SoundOutput output) : _state(std::make_unique<State>(output)) {}
 
 Sound::~Sound() = default;

@@ -20,7 +20,6 @@ public:
     bool IsPlaying() const;
     void Stop() const;
     void SetVolume(float volume) const;
-    void SetPitch(float pitch) const;
 
 private:
     friend class Sound;
