@@ -27,8 +27,7 @@ constexpr float FullTurn = 360.0f;
 std::vector<Ref<Unit>> UnitsAround(Vector2 center, float radius) {
     std::vector<Ref<Unit>> units;
     for (Collider* const collider : Physics::OverlapCircle(center, radius, GameConstants::UnitLayer)) {
-        Object& owner = collider->Owner();
-        Unit* const unit = owner.Get<Unit>() ? owner.Get<Unit>() : owner.GetInParents<Unit>();
+        Unit* const unit = collider->Owner().GetInParents<Unit>();
         if (unit && !unit->IsDead() && std::ranges::find(units, Ref<Unit>(unit)) == units.end())
             units.emplace_back(unit);
     }

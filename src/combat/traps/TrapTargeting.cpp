@@ -55,13 +55,6 @@ float ClipEdge(float value, const Field& field, Cell cell, bool isColumn) {
     return value;
 }
 
-Unit* UnitOf(const Collider& collider) {
-    Object& owner = collider.Owner();
-    if (Unit* const unit = owner.Get<Unit>())
-        return unit;
-    return owner.GetInParents<Unit>();
-}
-
 } // namespace
 
 void Trap::SetDirection(kestrune::Direction direction) {
@@ -133,7 +126,7 @@ std::vector<Collider*> Trap::CollidersInRange(uint32_t layers) const {
 
 bool Trap::IsUnitInSight() {
     for (const Collider* const collider : CollidersInRange(GameConstants::GetTargetFilter(_targetType))) {
-        const Unit* const unit = UnitOf(*collider);
+        const Unit* const unit = collider->Owner().GetInParents<Unit>();
         if (unit && !unit->IsDead() && !unit->IsFalling() && unit->Side() == SideType::Enemy)
             return true;
     }
@@ -143,7 +136,7 @@ bool Trap::IsUnitInSight() {
 std::vector<Unit*> Trap::FindTargetUnits() {
     std::vector<Unit*> units;
     for (const Collider* const collider : CollidersInRange(GameConstants::GetTargetFilter(_targetType))) {
-        Unit* const unit = UnitOf(*collider);
+        Unit* const unit = collider->Owner().GetInParents<Unit>();
         if (unit && !unit->IsDead() && !unit->IsFalling())
             units.push_back(unit);
     }

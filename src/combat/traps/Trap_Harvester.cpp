@@ -16,13 +16,6 @@ constexpr int FallingMarkTier = 3;
 // A mark outlives one pulse only when the pulse is at most this long, so the templates keep it so.
 constexpr float MarkDuration = 1.0f;
 
-Unit* UnitOf(const Collider& collider) {
-    Object& owner = collider.Owner();
-    if (Unit* const unit = owner.Get<Unit>())
-        return unit;
-    return owner.GetInParents<Unit>();
-}
-
 } // namespace
 
 void Trap_Harvester::Describe(Fields& fields) {
@@ -59,7 +52,7 @@ bool Trap_Harvester::IsUnitInSight() {
     if (!MarksFallingUnits())
         return Trap::IsUnitInSight();
     for (const Collider* const collider : CollidersInRange(GameConstants::GetTargetFilter(_targetType))) {
-        const Unit* const unit = UnitOf(*collider);
+        const Unit* const unit = collider->Owner().GetInParents<Unit>();
         if (unit && !unit->IsDead() && unit->Side() == SideType::Enemy)
             return true;
     }
@@ -71,7 +64,7 @@ std::vector<Unit*> Trap_Harvester::FindTargetUnits() {
         return Trap::FindTargetUnits();
     std::vector<Unit*> units;
     for (const Collider* const collider : CollidersInRange(GameConstants::GetTargetFilter(_targetType))) {
-        Unit* const unit = UnitOf(*collider);
+        Unit* const unit = collider->Owner().GetInParents<Unit>();
         if (unit && !unit->IsDead())
             units.push_back(unit);
     }

@@ -25,13 +25,6 @@ constexpr Vector2 LightningAnchor4{-0.04f, -0.11f};
 constexpr int SmokeBoundMin = 5;
 constexpr int SmokeBoundMax = 7;
 
-Unit* UnitOf(const Collider& collider) {
-    Object& owner = collider.Owner();
-    if (Unit* const unit = owner.Get<Unit>())
-        return unit;
-    return owner.GetInParents<Unit>();
-}
-
 } // namespace
 
 void Trap_Hex::Describe(Fields& fields) {
@@ -47,7 +40,7 @@ bool Trap_Hex::IsHexable(const Unit& unit) {
 
 bool Trap_Hex::IsUnitInSight() {
     for (const Collider* const collider : CollidersInRange(GameConstants::GetTargetFilter(_targetType))) {
-        const Unit* const unit = UnitOf(*collider);
+        const Unit* const unit = collider->Owner().GetInParents<Unit>();
         if (unit && !unit->IsDead() && !unit->IsFalling() && unit->Side() == SideType::Enemy &&
             IsHexable(*unit))
             return true;

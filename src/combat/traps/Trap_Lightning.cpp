@@ -40,13 +40,6 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-Unit* UnitOf(const Collider& collider) {
-    Object& owner = collider.Owner();
-    if (Unit* const unit = owner.Get<Unit>())
-        return unit;
-    return owner.GetInParents<Unit>();
-}
-
 struct TierLook {
     const char* name;
     // 0 leaves the chain as it was.
@@ -150,7 +143,7 @@ bool Trap_Lightning::IsInLineOfSight(const Unit& unit) const {
 
 bool Trap_Lightning::IsUnitInSight() {
     for (const Collider* const collider : CollidersInRange(GameConstants::GetTargetFilter(_targetType))) {
-        const Unit* const unit = UnitOf(*collider);
+        const Unit* const unit = collider->Owner().GetInParents<Unit>();
         if (unit && !unit->IsDead() && !unit->IsFalling() && unit->Side() == SideType::Enemy &&
             IsInLineOfSight(*unit))
             return true;
@@ -193,7 +186,7 @@ void Trap_Lightning::MakeLightningFrom(Unit& unit, std::vector<Unit*>& blackList
         std::vector<Unit*> candidates;
         for (const Collider* const collider : Physics::OverlapCircle(
                  current->Position(), ChainRadius, GameConstants::UnitLayer | GameConstants::AirLayer)) {
-            Unit* const candidate = UnitOf(*collider);
+            Unit* const candidate = collider->Owner().GetInParents<Unit>();
             if (candidate && std::ranges::find(blackList, candidate) == blackList.end() &&
                 std::ranges::find(candidates, candidate) == candidates.end())
                 candidates.push_back(candidate);

@@ -65,13 +65,6 @@ Vector2 AwayFrom(Vector2 centre, const Unit& unit) {
     return (unit.Owner().WorldPosition() - centre).Normalized();
 }
 
-Unit* UnitOf(const Collider& collider) {
-    Object& owner = collider.Owner();
-    if (Unit* const unit = owner.Get<Unit>())
-        return unit;
-    return owner.GetInParents<Unit>();
-}
-
 void SetSpriteScale(const Ref<Object>& object, float scale) {
     if (Object* const owner = object.Get()) {
         if (Sprite* const sprite = owner->Get<Sprite>())
@@ -150,7 +143,7 @@ void Trap_Spin::CheckContacts() {
     const Vector2 centre = Owner().WorldPosition();
     for (const Collider* const collider :
          Physics::OverlapCircle(centre, ContactRadius, GameConstants::UnitLayer)) {
-        Unit* const unit = UnitOf(*collider);
+        Unit* const unit = collider->Owner().GetInParents<Unit>();
         if (!unit || unit->Height() > HighestTouchedUnit)
             continue;
         unit->Knockback(AwayFrom(centre, *unit), Random::Range(ContactForceMinimum, ContactForceMaximum),
@@ -199,7 +192,7 @@ Routine Trap_Spin::Coroutine_Popup() {
     const Vector2 centre = Owner().WorldPosition();
     for (const Collider* const collider :
          Physics::OverlapCircle(centre, ContactRadius, GameConstants::UnitLayer)) {
-        if (Unit* const unit = UnitOf(*collider)) {
+        if (Unit* const unit = collider->Owner().GetInParents<Unit>()) {
             const float force = Random::Range(PopupForceMinimum, PopupForceMaximum);
             unit->Knockback(AwayFrom(centre, *unit), force, PopupLift);
         }
