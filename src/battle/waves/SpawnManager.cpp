@@ -126,6 +126,17 @@ void SpawnManager::BossNotification(int routeIndex) {
     Sound::PlayMusic("BossBGM");
 }
 
+std::optional<RoutineHandle> SpawnManager::CountDown() {
+    if (_shouldFastForwardToNextWave && !_isFastForwarding) {
+        if (_gameManager)
+            _gameManager->SetCallNextWaveButtonVisibility(false);
+        return StartRoutine("Coroutine_FastForwardToNextWave", Coroutine_FastForwardToNextWave());
+    }
+    _interWaveTime -= Time::Delta();
+    _visibleWaveTime += Time::Delta();
+    return std::nullopt;
+}
+
 Routine SpawnManager::Coroutine_Spawn() {
     co_await NextFrame();
     const int waveCount = WaveCount();
@@ -136,16 +147,8 @@ Routine SpawnManager::Coroutine_Spawn() {
             co_return;
         }
         if (_interWaveTime > 0.0f) {
-            if (_shouldFastForwardToNextWave && !_isFastForwarding) {
-                if (_gameManager)
-                    _gameManager->SetCallNextWaveButtonVisibility(false);
-                const RoutineHandle fastForward =
-                    StartRoutine("Coroutine_FastForwardToNextWave", Coroutine_FastForwardToNextWave());
-                co_await fastForward;
-            } else {
-                _interWaveTime -= Time::Delta();
-                _visibleWaveTime += Time::Delta();
-            }
+            if (const std::optional<RoutineHandle> fastForward = CountDown())
+                co_await *fastForward;
             if (_interWaveTime <= 0.0f)
                 AnnounceWave(waveCount);
             co_await NextFrame();

@@ -50,6 +50,9 @@ public:
 private:
     bool IsBossGone() const { return !_currentBoss; }
     void AnnounceWave(int waveCount);
+    // Runs the countdown between two waves on by a frame, unless an early call asks for the fast run: its
+    // routine is then started and handed back to be awaited.
+    std::optional<RoutineHandle> CountDown();
     // The routes of the coming wave, each once, in the order its groups name them.
     void CollectPreviewRoutes(std::vector<const RouteInfo*>& groundRoutes,
                               std::vector<const RouteInfo*>& flyingRoutes) const;

@@ -280,16 +280,8 @@ Routine SpawnManager::Coroutine_SpawnEndlessMode() {
             continue;
         }
 
-        if (_shouldFastForwardToNextWave && !_isFastForwarding) {
-            if (_gameManager)
-                _gameManager->SetCallNextWaveButtonVisibility(false);
-            const RoutineHandle fastForward =
-                StartRoutine("Coroutine_FastForwardToNextWave", Coroutine_FastForwardToNextWave());
-            co_await fastForward;
-        } else {
-            _interWaveTime -= Time::Delta();
-            _visibleWaveTime += Time::Delta();
-        }
+        if (const std::optional<RoutineHandle> fastForward = CountDown())
+            co_await *fastForward;
         if (_interWaveTime <= 0.0f)
             AnnounceEndlessWave();
         co_await NextFrame();
