@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/waves/SpawnManager.h"
+#include "combat/projectiles/Projectile.h"
 #include "combat/traps/Trap.h"
 #include "combat/units/Unit.h"
 #include "core/data/CampaignData.h"
@@ -33,6 +34,10 @@ protected:
                   "A00000007",
                   "111111111"]
     })";
+
+    // One wave whose only unit comes long after any test has ended.
+    static constexpr std::string_view LateWave =
+        R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})";
 
     BattleScene() : BattleScene(true) {}
 
@@ -76,6 +81,15 @@ protected:
         Open();
     }
 
+    // Plays a level of the test's own with the late wave, already started, so that only the test brings
+    // units.
+    void OpenStarted(std::string_view level) {
+        OpenStage(level, LateWave);
+        ASSERT_NE(manager, nullptr);
+        manager->NextWave();
+        Step();
+    }
+
     // Loads the battle anew, as the doors would.
     void Open() {
         SceneChange::ClearSceneState();
@@ -114,6 +128,22 @@ protected:
         EXPECT_NE(unit, nullptr);
         Step();
         return *unit;
+    }
+
+    // Takes every unit, trap and projectile off the map, so that the next case of a table starts afresh.
+    void ClearMap() {
+        Field& field = *Field::Instance;
+        for (Unit* const unit : Units())
+            unit->Owner().Destroy();
+        for (int row = 0; row < field.Height(); ++row) {
+            for (int col = 0; col < field.Width(); ++col) {
+                if (field.GetTile(row, col)->_installedTrap)
+                    field.RemoveTrap(row, col);
+            }
+        }
+        for (Projectile* const projectile : World::FindAll<Projectile>())
+            projectile->Owner().Destroy();
+        Step();
     }
 
     static std::vector<Unit*> Units() { return World::FindAll<Unit>(); }

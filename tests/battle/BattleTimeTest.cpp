@@ -7,12 +7,7 @@ namespace {
 
 class BattleTime : public BattleScene {
 protected:
-    void SetUp() override {
-        OpenStage(Room, R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})");
-        ASSERT_NE(manager, nullptr);
-        manager->NextWave();
-        Step();
-    }
+    void SetUp() override { OpenStarted(Room); }
 
     // The time scale after that many seconds of unscaled time.
     float ScaleAfter(float seconds) {

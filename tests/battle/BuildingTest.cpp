@@ -22,7 +22,6 @@ constexpr std::string_view Hall = R"({
               "1000000011",
               "1111111111"]
 })";
-constexpr std::string_view LateWave = R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})";
 
 class Building : public BattleScene {
 protected:

@@ -29,7 +29,7 @@ class MapInput : public BattleScene {
 protected:
     void SetUp() override {
         FillDeck();
-        OpenStage(WideLevel(), R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})");
+        OpenStage(WideLevel(), LateWave);
         ASSERT_NE(manager, nullptr);
         const std::vector<GameInputManager*> inputs = World::FindAll<GameInputManager>();
         ASSERT_EQ(inputs.size(), 1U);

@@ -23,7 +23,7 @@ constexpr std::string_view PitHall = R"({
 class SacrificialPit : public BattleScene {
 protected:
     void SetUp() override {
-        OpenStage(PitHall, R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})");
+        OpenStage(PitHall, LateWave);
         ASSERT_NE(manager, nullptr);
         ASSERT_EQ(manager->SacrificialPitInfos().size(), 3U);
     }

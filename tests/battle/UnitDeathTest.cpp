@@ -13,12 +13,7 @@ protected:
 
 class UnitDeath : public BattleScene {
 protected:
-    void SetUp() override {
-        OpenStage(Room, R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})");
-        ASSERT_NE(manager, nullptr);
-        manager->NextWave();
-        Step();
-    }
+    void SetUp() override { OpenStarted(Room); }
 
     void Die(UnitType type, UnitDeathReason reason, int combo = 1, SideType side = SideType::Enemy,
              int pitIndex = -1) {

@@ -52,8 +52,6 @@ constexpr std::string_view OpenHall = R"({
               "1111111111111"]
 })";
 
-constexpr std::string_view NoWaves = R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})";
-
 constexpr int WallRow = 4;
 constexpr int FloorRow = 2;
 constexpr int TrapCol = 6;
@@ -72,11 +70,8 @@ protected:
             game.WriteAsset(path, std::regex_replace(*source, std::regex(R"("_moveSpeed": [0-9.]+)"),
                                                      R"("_moveSpeed": 0)"));
         }
-        OpenStage(level, NoWaves);
-        ASSERT_NE(manager, nullptr);
+        OpenStarted(level);
         field = Field::Instance.Get();
-        manager->NextWave();
-        Step();
     }
 
 public:
@@ -85,20 +80,6 @@ public:
     using BattleScene::Step;
     using BattleScene::StepFor;
     using BattleScene::StepUntil;
-
-    void Clear() {
-        for (Unit* const unit : Units())
-            unit->Owner().Destroy();
-        for (int row = 0; row < field->Height(); ++row) {
-            for (int col = 0; col < field->Width(); ++col) {
-                if (field->GetTile(row, col)->_installedTrap)
-                    field->RemoveTrap(row, col);
-            }
-        }
-        for (Projectile* const projectile : World::FindAll<Projectile>())
-            projectile->Owner().Destroy();
-        Step();
-    }
 
     static Vector2 Centre(int row, int col) { return Field::GetTilePosition(row, col); }
     static float DistanceTo(const Unit& unit, Vector2 point) {
@@ -280,7 +261,7 @@ TEST_F(CrowdTraps, EachKindAndTierDoesItsJobToRealUnits) {
         Trap& trap = BuildTrap(c.type, onWall ? WallRow : FloorRow, TrapCol, c.tier);
         EXPECT_EQ(trap.Tier(), c.tier);
         c.check(*this, trap);
-        Clear();
+        ClearMap();
     }
 }
 
@@ -312,7 +293,7 @@ TEST_F(CrowdTraps, AFullGaugeJamsTheGrinderMidPassForItsWholeDowntime) {
         ASSERT_TRUE(StepUntil([&] { return grind.CurrentState() != Trap_Grind::State::Jammed; }, 0.2f));
         const float drain = c.tier == 4 ? 3.0f : 1.5f;
         EXPECT_NEAR(grind.JamAmount(), grind.JamThreshold() - drain * 10.0f, 0.15f);
-        Clear();
+        ClearMap();
     }
 }
 
@@ -418,7 +399,7 @@ TEST_F(CrowdTraps, TheFrozenKeepALongerStunAndTheFansOwnReloadRunsBesideItsCycle
     EXPECT_FLOAT_EQ(wind.CooldownProgressExternal(), 1.0f);
 
     // A boost in the middle of the reload clip readies the fan at once and restarts the panel's reload.
-    Clear();
+    ClearMap();
     auto& fan = BuildTrap<Trap_Wind>(TrapType::Wind, WallRow, TrapCol);
     ASSERT_TRUE(StepUntil([&] { return fan.GetAnimator()->IsPlaying("Load"); }, 1.0f));
     fan.SetCooldownMultiplier(0.5f, 10.0f);
@@ -439,7 +420,7 @@ TEST_F(CrowdTraps, AStunnedBlackHoleDropsItsPullAndNeverSlamsAndANewUnitWaitsFor
     const float start = DistanceTo(*fresh, centre);
     StepFor(0.8f);
     EXPECT_LT(DistanceTo(*fresh, centre), start - 0.03f);
-    Clear();
+    ClearMap();
 
     auto& slammer = BuildTrap<Trap_Blackhole>(TrapType::Blackhole, FloorRow, TrapCol, 3);
     Unit& knight = SpawnAt(UnitType::Knight, FloorRow, TrapCol, {0.25f, 0.0f});
@@ -477,7 +458,7 @@ TEST_F(CrowdTraps, AGrinderShowsItsTiersBladesWhetherRaisedStepByStepOrSetAtOnce
             EXPECT_EQ(pictureOf(*trap, "BladeBottom"), c.bottom);
             EXPECT_EQ(pictureOf(*trap, "Cover"), c.cover);
         }
-        Clear();
+        ClearMap();
     }
 }
 

@@ -30,8 +30,6 @@ constexpr std::string_view SoulHall = R"({
               "1111111111111"]
 })";
 
-constexpr std::string_view NoWaves = R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})";
-
 constexpr int WallRow = 4;
 constexpr int HarvesterCol = 5;
 constexpr int HexCol = 9;
@@ -47,11 +45,8 @@ protected:
         game.WriteAsset("Prefab/Units/Unit_Knight.json",
                         R"({"extends": "Prefab/Units/TestUnit", "components": {"Unit": {"_type": "Knight",
                             "_moveSpeed": 0, "_maxHP": 100.5}}})");
-        OpenStage(SoulHall, NoWaves);
-        ASSERT_NE(manager, nullptr);
+        OpenStarted(SoulHall);
         field = Field::Instance.Get();
-        manager->NextWave();
-        Step();
     }
 
 public:
@@ -65,19 +60,6 @@ public:
     void Place(ConsumableTrapType type, int row, int col) {
         ASSERT_NE(manager->InstallConsumableTrap(row, col, type), nullptr);
         ASSERT_TRUE(StepUntil([&] { return !field->GetTile(row, col)->InstalledConsumableTrap; }, 3.0f));
-        Step();
-    }
-
-    // Everything that the last case left on the map goes.
-    void Clear() {
-        for (Unit* const unit : Units())
-            unit->Owner().Destroy();
-        for (int row = 0; row < field->Height(); ++row) {
-            for (int col = 0; col < field->Width(); ++col) {
-                if (field->GetTile(row, col)->_installedTrap)
-                    field->RemoveTrap(row, col);
-            }
-        }
         Step();
     }
 
@@ -115,7 +97,7 @@ TEST_F(Souls, TheHarvesterPaysItsTiersBonusForEveryMarkedEnemyThatDies) {
         EXPECT_EQ(harvester.GoldBonus(), GoldPerSoul[tier]);
         EXPECT_EQ(manager->Gold() - gold, GoldPerSoul[tier]);
         EXPECT_EQ(harvester.TotalEarnedGold(), GoldPerSoul[tier]);
-        Clear();
+        ClearMap();
     }
 }
 
@@ -158,7 +140,7 @@ TEST_F(Souls, OnlyTheDeepHarvesterMarksEnemiesFallingIntoTheLava) {
         const std::vector<Unit*> targets = harvester.FindTargetUnits();
         EXPECT_EQ(std::ranges::find(targets, &faller) != targets.end(), tier == 3);
         EXPECT_EQ(harvester.IsUnitInSight(), tier == 3);
-        Clear();
+        ClearMap();
     }
 }
 
@@ -189,7 +171,7 @@ TEST_F(Souls, TheHexTurnsAWeakEnemyIntoItsTiersCreature) {
             EXPECT_EQ(critter->JumpCountUntilExplosion() > 0, test.explodes);
         }
         EXPECT_EQ(hex.SummonedUnitType(), test.creature);
-        Clear();
+        ClearMap();
     }
 }
 
@@ -405,7 +387,7 @@ TEST_F(Souls, EachConsumableDoesItsJobAndItsBonusAtMasteryTen) {
         manager->SetConsumableSkill(test.type);
         test.run(*this);
         EXPECT_FALSE(manager->GetConsumableSkill()->IsUsable());
-        Clear();
+        ClearMap();
     }
 }
 
@@ -496,7 +478,7 @@ TEST_F(Souls, RepairMendsADamagedDoorAndWarnsAtAWholeOne) {
                   "A000<00007",
                   "1111111111"]
     })",
-              NoWaves);
+              LateWave);
     ASSERT_NE(manager, nullptr);
     Step();
     const std::vector<DestructibleObject*> doors = World::FindAll<DestructibleObject>();

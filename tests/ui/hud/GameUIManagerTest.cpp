@@ -26,11 +26,8 @@ protected:
     // A full deck, so that the load-out window does not open by itself over the controls.
     Display() { SetDeck(2, {TrapType::Dart, TrapType::Spike}); }
 
-    static constexpr std::string_view OneWave =
-        R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})";
-
     void OpenRoom() {
-        OpenStage(Room, OneWave);
+        OpenStage(Room, LateWave);
         ASSERT_NE(hud, nullptr);
     }
 

@@ -22,13 +22,10 @@ namespace {
 // start.
 class LoadOut : public BattleScene {
 protected:
-    static constexpr std::string_view OneWave =
-        R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})";
-
     void Open(int size, std::vector<TrapType> deck) {
         UserProfile::StageProfile()->SetDeckSize(size);
         UserProfile::StageProfile()->NormalDeck = std::move(deck);
-        OpenStage(Room, OneWave);
+        OpenStage(Room, LateWave);
         ASSERT_NE(hud, nullptr);
         menu = hud->_loadOutMenu.Get();
         StepFor(1.2f);

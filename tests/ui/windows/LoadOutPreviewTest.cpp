@@ -21,7 +21,7 @@ class LoadOutPreview : public BattleScene {};
 TEST_F(LoadOutPreview, EveryKindOfTheGridAndEveryConsumablePlaysItsOwnClip) {
     UserProfile::StageProfile()->SetDeckSize(5);
     UserProfile::StageProfile()->NormalDeck = {TrapType::Dart};
-    OpenStage(Room, R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})");
+    OpenStage(Room, LateWave);
     ASSERT_NE(hud, nullptr);
     LoadOutMenu* const menu = hud->_loadOutMenu.Get();
     StepFor(1.2f);

@@ -33,8 +33,6 @@ namespace {
 // itself, since the deck has empty slots.
 class Mastery : public BattleScene {
 protected:
-    static constexpr std::string_view OneWave =
-        R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})";
     // The room, with a dart trap that the map brings along.
     static constexpr std::string_view RoomWithDart = R"({
         "title": "Test Room",
@@ -62,7 +60,7 @@ protected:
         UserProfile::GameProfile()->Gem = gems;
         UserProfile::StageProfile()->SetDeckSize(3);
         UserProfile::StageProfile()->NormalDeck = {TrapType::Dart};
-        OpenStage(level, OneWave);
+        OpenStage(level, LateWave);
         ASSERT_NE(hud, nullptr);
         loadOut = hud->_loadOutMenu.Get();
         window = hud->_upgradeWindow.Get();

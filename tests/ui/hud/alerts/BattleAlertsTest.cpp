@@ -10,12 +10,11 @@ namespace kestrune {
 namespace {
 
 // One unit, late enough that the battle stays quiet.
-constexpr std::string_view OneWave = R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})";
 
 class Notifications : public BattleScene {
 protected:
     Notifications() {
-        OpenStage(Room, OneWave);
+        OpenStage(Room, LateWave);
         alerts = NotificationManager::Instance.Get();
     }
 
@@ -101,7 +100,7 @@ TEST_F(Notifications, AWaveAlertSaysNothingButStillStartsTheCooldown) {
 class HealthBar : public BattleScene {
 protected:
     HealthBar() {
-        OpenStage(Room, OneWave);
+        OpenStage(Room, LateWave);
         bar = Template::Load("Prefab/UI/ObjectHPBar").Instantiate().Get<ObjectHPBar>();
         Step();
     }

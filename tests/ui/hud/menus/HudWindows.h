@@ -15,7 +15,7 @@ namespace kestrune {
 class HudWindows : public BattleScene {
 protected:
     void Open() {
-        OpenStage(Room, R"({"waves": [{"spawn": [{"type": 0, "timeOffset": 1000}]}]})");
+        OpenStage(Room, LateWave);
         windows = World::Find("GameUIManager");
     }
 
