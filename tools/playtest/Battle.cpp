@@ -294,6 +294,25 @@ void Arrive(Command& command, Player& player) {
     Seen(player);
 }
 
+void Finish(Player& player) {
+    UserProfile& profile = RequireProfile();
+    UserGameProfile& game = *profile.GameProfile();
+    // Every stage of the campaign won once without a life lost, its gems and first-clear bonus unspent, and
+    // the experience of those wins: the player who has just won the last stage.
+    constexpr int FlawlessGems = 3;
+    for (const StageData& stage : DataManager::GetStageDatas()) {
+        if (!stage.Released || stage.IsCustomMap())
+            continue;
+        const UserGameProfile::Gains gains =
+            game.SetStageClearInfo(stage.UniqueID, FlawlessGems, stage.BaseEXP, 0, false);
+        game.Gem += gains.gem + stage.GemBonus;
+        game.SetEXP(game.EXP() + gains.exp);
+        if (!stage.SpecialRequirement.empty())
+            game.SetCustomStageClearInfo(stage.SpecialRequirement, 1, 1, 1, false);
+    }
+    Seen(player);
+}
+
 void Start(Player& player) {
     if (!GameUIManager::Instance)
         throw Failure("no battle is running");

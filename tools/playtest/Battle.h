@@ -38,6 +38,10 @@ void Seen(Player& player);
 // the tutorial and every explanation seen, and nothing else: no mastery bought, the deck as it was. What
 // that unlocks follows from the tables.
 void Arrive(Command& command, Player& player);
+// `finish`: the profile of a player who has just won the campaign's last stage: every stage won once with
+// three gems, those gems and the first-clear bonuses unspent, the experience of those wins, the hidden
+// stages' marks, the tutorial and every explanation seen, no mastery bought.
+void Finish(Player& player);
 // `start`: what the start button does.
 void Start(Player& player);
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Time.h"
+#include "engine/system/Application.h"
 #include "engine/system/Screen.h"
 #include "platform/base/Log.h"
 #include "platform/window/Event.h"
@@ -135,7 +136,9 @@ void Player::Monkey(float seconds) {
     const auto pick = [this](const auto& list) {
         return list[static_cast<size_t>(_random.Range(0, static_cast<int>(list.size())))];
     };
-    for (const double end = Time::RealNow() + double{seconds}; Time::RealNow() < end;) {
+    // A monkey that has closed the game stops there, as the game's own loop would.
+    for (const double end = Time::RealNow() + double{seconds};
+         Time::RealNow() < end && !Application::IsQuitRequested();) {
         const Vector2 point = RandomPoint();
         const int percent = _random.Range(0, 100);
         if (percent < 64)

@@ -35,7 +35,7 @@ public:
     // What the window's close button sends; the game ends after this frame.
     void Quit();
 
-    // Random gestures, from a sequence of their own.
+    // Random gestures, from a sequence of their own, until the time is up or they have closed the game.
     void Monkey(float seconds);
 
 private:

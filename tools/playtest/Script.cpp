@@ -9,6 +9,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/system/Application.h"
 #include "engine/system/Screen.h"
 #include "platform/files/Files.h"
 #include "playtest/Battle.h"
@@ -91,9 +92,12 @@ void Script::Run(Command& command) {
         {"mastery", &Script::Mastery},
         {"seen", &Script::Seen},
         {"restart", &Script::Restart},
+        {"restart-if-quit", &Script::RestartIfQuit},
         {"consumable", &Script::Consumable},
         {"level", &Script::Level},
         {"arrive", &Script::Arrive},
+        {"finish", &Script::Finish},
+        {"home", &Script::Home},
         {"loadout", &Script::LoadOut},
         {"bring", &Script::Bring},
         {"press-if-shown", &Script::PressIfShown},
@@ -178,7 +182,11 @@ void Script::PressObject(const Object& object, float holdSeconds) {
 }
 
 void Script::Bring(Command& command) {
-    const std::string name = command.Word();
+    if (!BringIntoView(command.Word()))
+        throw Failure("dragging does not bring it where a tap reaches it");
+}
+
+bool Script::BringIntoView(const std::string& name) {
     const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const Vector2 middle = screen * 0.5f;
     // Towards the middle of the screen, where no bar or drawer of the map covers it; the map stops at its
@@ -205,8 +213,7 @@ void Script::Bring(Command& command) {
         if ((position() - at).Length() < 1.0f)
             break;
     }
-    if (!IsPressable(name))
-        throw Failure("dragging does not bring it where a tap reaches it");
+    return IsPressable(name);
 }
 
 namespace {
@@ -457,6 +464,10 @@ void Script::Arrive(Command& command) {
     Battle::Arrive(command, _player);
 }
 
+void Script::Finish(Command&) {
+    Battle::Finish(_player);
+}
+
 void Script::Seen(Command&) {
     Battle::Seen(_player);
 }
@@ -465,6 +476,11 @@ void Script::Restart(Command& command) {
     if (!command.IsAtEnd())
         throw Failure("too many arguments");
     _restart(_line);
+}
+
+void Script::RestartIfQuit(Command&) {
+    if (Application::IsQuitRequested())
+        _restart(_line);
 }
 
 } // namespace kestrune::playtest

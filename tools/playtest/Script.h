@@ -45,6 +45,11 @@ private:
     void PressObject(const Object& object, float holdSeconds);
     void LoadOut(Command& command);
     void Bring(Command& command);
+    // Drags the view until the interface object lies towards the middle of the screen or the view stops;
+    // answers whether a tap reaches it then.
+    bool BringIntoView(const std::string& name);
+    // Where a tap would reach one of the stage map's buttons now, if anywhere.
+    std::optional<Vector2> PressableStageButton() const;
     // Whether a tap on the object's middle would reach it now.
     bool IsPressable(std::string_view name) const;
     // Where a tap reaches the object or any part of it, if anywhere: the middle of its first collider.
@@ -69,7 +74,12 @@ private:
     void Level(Command& command);
     void Seen(Command& command);
     void Arrive(Command& command);
+    void Finish(Command& command);
+    // Backs out of wherever the game is, as a player who wants the stage map would.
+    void Home(Command& command);
     void Restart(Command& command);
+    // As a player who closed the game starts it again.
+    void RestartIfQuit(Command& command);
 
     Player& _player;
     std::function<void(const std::string&)> _takeShot;

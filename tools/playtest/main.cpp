@@ -124,7 +124,9 @@ void Play(const Options& options) {
         if (!Log::TakeErrors().empty())
             throw Failure("the game logged an error at its end");
     };
-    Player player(*engine, options.touch, options.seed);
+    // After a restart the monkey's moves are new ones: the first run's again would only close the game again.
+    constexpr int LineBits = 32;
+    Player player(*engine, options.touch, options.seed ^ static_cast<uint64_t>(options.lastDone) << LineBits);
     const auto restart = [&](int line) {
         if (!std::filesystem::is_regular_file(options.script))
             throw Failure("restart needs a script that is a file");
