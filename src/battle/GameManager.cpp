@@ -11,7 +11,6 @@
 #include "core/data/DataManager.h"
 #include "core/profile/UserProfile.h"
 #include "core/settings/OptionManager.h"
-#include "core/text/TextManager.h"
 #include "engine/controls/ProgressBar.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Template.h"

@@ -15,8 +15,6 @@
 #include "core/text/TextManager.h"
 #include "core/utility/Utility.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Template.h"
-#include "engine/scene/Time.h"
 #include "map/Field.h"
 #include "map/objects/Beam.h"
 #include "ui/hud/GameUIManager.h"

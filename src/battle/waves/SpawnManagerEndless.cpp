@@ -3,7 +3,6 @@
 #include "battle/waves/SpawnManager.h"
 #include "core/services/AchievementManager.h"
 #include "core/text/TextManager.h"
-#include "engine/scene/Time.h"
 #include "map/Field.h"
 #include "ui/hud/GameUIManager.h"
 

@@ -16,8 +16,6 @@
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/rings/TrapRange.h"
 
-#include <algorithm>
-
 namespace kestrune {
 namespace {
 

@@ -8,7 +8,6 @@
 #include "map/tiles/Tile.h"
 #include "ui/hud/rings/TrapRange.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace kestrune {

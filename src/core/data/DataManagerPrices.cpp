@@ -6,8 +6,6 @@
 #include "engine/math/Math.h"
 #include "map/Field.h"
 
-#include <algorithm>
-
 namespace kestrune {
 namespace {
 

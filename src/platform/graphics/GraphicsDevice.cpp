@@ -6,7 +6,6 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <span>

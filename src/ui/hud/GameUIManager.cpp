@@ -4,7 +4,6 @@
 #include "battle/GameManager.h"
 #include "battle/waves/SpawnManager.h"
 #include "core/GameConstants.h"
-#include "core/text/TextManager.h"
 #include "engine/controls/ProgressBar.h"
 #include "engine/controls/Toggle.h"
 #include "engine/drawing/Camera.h"

@@ -17,7 +17,6 @@
 #include "engine/text/Format.h"
 #include "map/Field.h"
 #include "map/tiles/Tile.h"
-#include "platform/base/Log.h"
 #include "ui/hud/bar/BuildButton.h"
 #include "ui/hud/bar/TopPanel.h"
 #include "ui/hud/rings/BuildMenu.h"

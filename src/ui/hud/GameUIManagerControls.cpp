@@ -7,7 +7,6 @@
 #include "core/profile/UserProfile.h"
 #include "core/settings/OptionManager.h"
 #include "core/text/TextManager.h"
-#include "engine/controls/Toggle.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"

@@ -6,7 +6,6 @@
 #include "core/settings/OptionManager.h"
 #include "core/text/TextManager.h"
 #include "engine/drawing/Sprite.h"
-#include "engine/math/Math.h"
 #include "engine/scene/Time.h"
 #include "engine/sound/Sound.h"
 #include "engine/text/TextMesh.h"

@@ -14,7 +14,6 @@
 #include "engine/data/Enum.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/math/Math.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "map/Field.h"
 #include "map/tiles/Tile.h"

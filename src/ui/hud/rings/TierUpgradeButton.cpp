@@ -10,7 +10,6 @@
 #include "core/text/TextManager.h"
 #include "engine/controls/Hoverable.h"
 #include "engine/drawing/Sprite.h"
-#include "engine/text/Format.h"
 #include "engine/text/TextMesh.h"
 #include "map/Field.h"
 #include "ui/hud/GameUIManager.h"

@@ -6,7 +6,6 @@
 #include "core/GameConstants.h"
 #include "core/data/DataManager.h"
 #include "core/data/TrapData.h"
-#include "core/text/TextManager.h"
 #include "core/utility/Utility.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/math/Math.h"
