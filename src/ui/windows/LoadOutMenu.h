@@ -76,6 +76,10 @@ private:
     void MakeSlotRow();
     AvailableTrapButton* MakeGridButton(Object& parent, Vector2 place, float scale);
     void RefreshLevels();
+    // Fills the description panel with a trap's or consumable's record, its mastery level and that price.
+    template <class Kind, class Data>
+    void ShowDescription(Kind type, const Data& data, std::string_view price);
+    void ChangePreview(std::string_view clip);
     void EquipConsumableAtCursor();
     void MoveConsumableCursor(int step);
     // An arrow that has no consumable left to reach is dimmed.

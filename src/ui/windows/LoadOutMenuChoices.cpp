@@ -41,22 +41,30 @@ void SetText(const Ref<TextMesh>& mesh, std::string_view text) {
 
 } // namespace
 
+template <class Kind, class Data>
+void LoadOutMenu::ShowDescription(Kind type, const Data& data, std::string_view price) {
+    if (_trapDescIconSprite)
+        _trapDescIconSprite->SetPicture(data.Icon);
+    SetText(_trapDescTitleText, TextManager::GetText(data.Name));
+    SetText(_trapDescDescText, TextManager::GetText(data.Desc));
+    SetText(_trapDescLevelText, fmt::format("{} {}", TextManager::GetLocalizedText("@UI_Level"),
+                                            UserProfile::MasteryLevel(type)));
+    SetText(_trapDescPriceText, price);
+}
+
+void LoadOutMenu::ChangePreview(std::string_view clip) {
+    _previewName = std::string(clip);
+    StopRoutine("Coroutine_ChangePreview");
+    StartRoutine("Coroutine_ChangePreview", Coroutine_ChangePreview());
+}
+
 void LoadOutMenu::OnHoverTrapButton(TrapType type) {
     const TrapData* const data = DataManager::GetTrapData(type);
     if (!data)
         return;
-    if (_trapDescIconSprite)
-        _trapDescIconSprite->SetPicture(data->Icon);
-    SetText(_trapDescTitleText, TextManager::GetText(data->Name));
-    SetText(_trapDescDescText, TextManager::GetText(data->Desc));
-    SetText(_trapDescLevelText, fmt::format("{} {}", TextManager::GetLocalizedText("@UI_Level"),
-                                            UserProfile::MasteryLevel(type)));
-    SetText(_trapDescPriceText, fmt::format("${}", DataManager::GetTrapPrice(type)));
-    if (type != _currentTrapType) {
-        _previewName = std::string(EnumName(type));
-        StopRoutine("Coroutine_ChangePreview");
-        StartRoutine("Coroutine_ChangePreview", Coroutine_ChangePreview());
-    }
+    ShowDescription(type, *data, fmt::format("${}", DataManager::GetTrapPrice(type)));
+    if (type != _currentTrapType)
+        ChangePreview(EnumName(type));
     _currentTrapType = type;
 }
 
@@ -64,17 +72,9 @@ void LoadOutMenu::OnHoverTrapButton(ConsumableTrapType type) {
     const ConsumableTrapData* const data = DataManager::GetConsumableTrapData(type);
     if (!data)
         return;
-    if (_trapDescIconSprite)
-        _trapDescIconSprite->SetPicture(data->Icon);
-    SetText(_trapDescTitleText, TextManager::GetText(data->Name));
-    SetText(_trapDescDescText, TextManager::GetText(data->Desc));
-    SetText(_trapDescLevelText, fmt::format("{} {}", TextManager::GetLocalizedText("@UI_Level"),
-                                            UserProfile::MasteryLevel(type)));
-    SetText(_trapDescPriceText, "");
+    ShowDescription(type, *data, "");
     _currentTrapType = TrapType::Count;
-    _previewName = std::string(EnumName(type));
-    StopRoutine("Coroutine_ChangePreview");
-    StartRoutine("Coroutine_ChangePreview", Coroutine_ChangePreview());
+    ChangePreview(EnumName(type));
 }
 
 void LoadOutMenu::OnClickTrapButton(TrapType type) {
