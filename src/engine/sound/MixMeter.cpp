@@ -3,8 +3,31 @@
 #include "engine/math/Math.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
 
 namespace kestrune {
+namespace {
+
+// The largest magnitude among the samples and the peak so far. Several running maxima, so that each
+// comparison need not wait for the one before it, and the compiler can make lanes of them.
+float PeakOf(std::span<const float> samples, float peak) {
+    constexpr size_t Lanes = 8;
+    std::array<float, Lanes> peaks{};
+    size_t first = 0;
+    for (; first + Lanes <= samples.size(); first += Lanes) {
+        for (size_t lane = 0; lane < Lanes; ++lane)
+            peaks[lane] = std::max(peaks[lane], std::abs(samples[first + lane]));
+    }
+    for (; first < samples.size(); ++first)
+        peak = std::max(peak, std::abs(samples[first]));
+    for (const float lane : peaks)
+        peak = std::max(peak, lane);
+    return peak;
+}
+
+} // namespace
 
 using platform::Mixer;
 
@@ -27,11 +50,11 @@ void MixMeter::Listen(Mixer& mixer, float seconds) {
     _block.resize(count * Mixer::LoopbackChannels);
     mixer.Render(_block);
 
-    for (const float sample : _block) {
-        _peak = std::max(_peak, std::abs(sample));
-        if (_isCapturing)
-            _captured.push_back(static_cast<int16_t>(Clamp(sample, -1.0f, 1.0f) * INT16_MAX));
-    }
+    _peak = PeakOf(_block, _peak);
+    if (!_isCapturing)
+        return;
+    for (const float sample : _block)
+        _captured.push_back(static_cast<int16_t>(Clamp(sample, -1.0f, 1.0f) * INT16_MAX));
 }
 
 } // namespace kestrune
