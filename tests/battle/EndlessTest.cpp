@@ -16,7 +16,6 @@ namespace kestrune {
 namespace {
 
 using ::testing::Contains;
-using ::testing::Not;
 
 // Three halls, each to its own exit; the title seeds the waves.
 constexpr std::string_view ThreeHalls = R"({{
@@ -121,7 +120,7 @@ protected:
                 // Regular groups follow the special ones and come before the king.
                 EXPECT_FALSE(isKingSeen);
                 isRegularSeen = true;
-                EXPECT_TRUE(group.Types->size() >= 1 && group.Types->size() <= 3);
+                EXPECT_TRUE(!group.Types->empty() && group.Types->size() <= 3);
                 for (const UnitType type : *group.Types) {
                     EXPECT_FALSE(IsSpecial(type));
                     if (factor >= 10.0f) {

@@ -129,8 +129,9 @@ TEST_F(UnitRoute, ACrowdFlowsRoundACornerToThePortalWithoutDyingInTheWalls) {
     std::vector<Ref<Unit>> crowd;
     std::vector<Vector2> lastSeen;
     for (int i = 0; i < 12; ++i) {
+        const int pair = i / 2;
         const Vector2 at =
-            At(4 + i % 2, 0) + Vector2{0.05f * static_cast<float>(i / 2), 0.03f * static_cast<float>(i % 3)};
+            At(4 + i % 2, 0) + Vector2{0.05f * static_cast<float>(pair), 0.03f * static_cast<float>(i % 3)};
         crowd.emplace_back(&Spawn(at, R"("_moveSpeed": 0.8)"));
         lastSeen.push_back(at);
     }

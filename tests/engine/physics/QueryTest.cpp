@@ -234,8 +234,10 @@ TEST_F(Queries, FollowParentsAndFlightsAndForgetTheDestroyed) {
 }
 
 TEST_F(Queries, NestWhileEachBlastKillsMore) {
-    for (int i = 0; i < 6; ++i)
-        AddUnit(std::to_string(i), {0.3f * static_cast<float>(i % 3), 0.3f * static_cast<float>(i / 3)});
+    for (int i = 0; i < 6; ++i) {
+        const int row = i / 3;
+        AddUnit(std::to_string(i), {0.3f * static_cast<float>(i % 3), 0.3f * static_cast<float>(row)});
+    }
     std::string seen;
     const std::function<void(Object&)> blowUp = [&](Object& unit) {
         unit.SetLayer(Corpse);

@@ -12,7 +12,6 @@
 namespace kestrune {
 namespace {
 
-using testing::HasSubstr;
 using testing::StartsWith;
 
 class ProtipWindowTest : public testing::Test {

@@ -14,7 +14,6 @@ namespace kestrune {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 // Writes down every hook in the order it is called.
 class LoggingWindow : public UIWindow {
