@@ -23,6 +23,18 @@ fails 'battle @nowhere' 'Level/level_nowhere.json: the asset is missing'
 fails 'battle @lanes\nbuff 1 1 Frost 1' 'no unit stands on that tile'
 fails 'restart' 'restart needs a script that is a file'
 
+# The sound's peak starts again from silence each time it is read, so a failure shows the peak that was
+# compared, and an `until` that saw the peak holds.
+if output=$("$playtest" <(printf 'scene Title\nwait 2\nexpect soundPeak > 5\n') 2>&1) ||
+    [[ ! $output =~ "soundPeak is 0."0*[1-9] ]]; then
+    echo "FAILED: a failed expect should show the peak it compared, but said: $output" >&2
+    exit 1
+fi
+if ! output=$("$playtest" <(printf 'scene Title\nwait 2\nuntil soundPeak > 0.01 3\n') 2>&1); then
+    echo "FAILED: an until should hold once it has seen the peak, but said: $output" >&2
+    exit 1
+fi
+
 # A restart goes on after its own line, in a program that starts again from the splash.
 script=$(mktemp)
 trap 'rm -f "$script"' EXIT

@@ -31,15 +31,18 @@ struct Condition {
     explicit Condition(Command& command)
         : key(command.Word()), comparison(command.Word()), expected(command.Word()) {}
 
-    bool Holds() const { return State::Holds(State::Read(key), comparison, expected); }
-    void Require() const {
-        if (!Holds())
-            throw Failure(fmt::format("{} is {}", key, State::Read(key).Dump()));
+    // Some keys change by being read (`soundPeak` starts again from silence), so each reading is judged once
+    // and a failure shows the very value that was compared.
+    bool Holds() {
+        last = State::Read(key);
+        return State::Holds(last, comparison, expected);
     }
+    void Fail() const { throw Failure(fmt::format("{} is {}", key, last.Dump())); }
 
     std::string key;
     std::string comparison;
     std::string expected;
+    Json last;
 };
 
 } // namespace
@@ -358,11 +361,12 @@ void Script::Scene(Command& command) {
 }
 
 void Script::Expect(Command& command) {
-    Condition(command).Require();
+    if (Condition condition(command); !condition.Holds())
+        condition.Fail();
 }
 
 void Script::Until(Command& command) {
-    const Condition condition(command);
+    Condition condition(command);
     const double deadline = Time::RealNow() + double{command.Number()};
     // `answering OBJECT...`: whatever of these shows up on the way, a box's button or a page that a tap
     // closes, is pressed as a player would press it once it has settled.
@@ -376,7 +380,8 @@ void Script::Until(Command& command) {
             throw Failure("answering what?");
     }
     constexpr float Settle = 0.6f;
-    while (!condition.Holds() && Time::RealNow() < deadline) {
+    bool holds = condition.Holds();
+    for (; !holds && Time::RealNow() < deadline; holds = condition.Holds()) {
         _player.RunFrame();
         for (const std::string& answer : answers) {
             if (!State::FindObject(answer) || !IsAnswerable(answer))
@@ -388,7 +393,8 @@ void Script::Until(Command& command) {
             break;
         }
     }
-    condition.Require();
+    if (!holds)
+        condition.Fail();
 }
 
 std::optional<Vector2> Script::IsAnswerable(std::string_view name) const {
