@@ -278,9 +278,19 @@ private:
     char SymbolAt(int column, int row) const {
         return _field.Field[static_cast<size_t>(row)][static_cast<size_t>(column)];
     }
+    // A sacrificial pit is sunk into the ground, wall or floor, and filled with the stage's liquid, as the
+    // battle lays it.
+    bool IsPit(int column, int row) const {
+        const Cell cell{_height - 1 - row, column};
+        return std::ranges::any_of(_field.SacrificialPitDatas,
+                                   [cell](const SacrificialPitData& pit) { return pit.Covers(cell); });
+    }
+    Ground GroundOfCell(int column, int row) const {
+        return IsPit(column, row) ? Ground::Liquid : GroundOf(SymbolAt(column, row));
+    }
     // Beyond the level lies rock.
     Ground GroundAt(int column, int row) const {
-        return IsInside(column, row) ? GroundOf(SymbolAt(column, row)) : Ground::Wall;
+        return IsInside(column, row) ? GroundOfCell(column, row) : Ground::Wall;
     }
 
     // A texel of a cell, (0, 0) at its bottom left; the first row is the top one.
@@ -318,7 +328,7 @@ private:
 
     void PaintCell(int column, int row) {
         const char symbol = SymbolAt(column, row);
-        const Ground ground = GroundOf(symbol);
+        const Ground ground = GroundOfCell(column, row);
         constexpr int Top = TexelsPerCell - 1;
         switch (ground) {
         case Ground::Wall:

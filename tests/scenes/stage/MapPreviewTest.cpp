@@ -57,5 +57,28 @@ TEST(MapPreviewPicture, DrawsTheLevelTopRowUpInAFrameWithLitPathsBetweenDarkWall
     EXPECT_GT(CellBrightness(texture, 2, 2), CellBrightness(texture, 2, 0) * 1.4f);
 }
 
+TEST(MapPreviewPicture, FillsTheSacrificialPitsWithTheLiquidOverWallAndFloor) {
+    TestGame game;
+    DataManager::Init();
+    Object& object = game.Make(R"({"components": {"Sprite": {}, "MapPreview": {"_renderer": "."}}})");
+    MapPreview& preview = *object.Get<MapPreview>();
+    // Stages whose pits lie on rock and on the floor, of a glowing and of a dull liquid.
+    for (const std::string_view tileset : {"ash", "prison", "mines"}) {
+        FieldData liquid;
+        liquid.Tileset = tileset;
+        liquid.Field = {"A0001", "12222", "12222", "11111"};
+        preview.DrawPreview(liquid);
+        const std::vector<Pixel> expected = preview.PreviewTexture()->Pixels().pixels;
+
+        FieldData pits = liquid;
+        pits.Field = {"A0001", "11100", "10011", "11111"};
+        // Two pits side by side over the two middle rows, counted from the bottom.
+        pits.SacrificialPitDatas = {{.Left = 1, .Bottom = 1, .Right = 2, .Top = 2},
+                                    {.Left = 3, .Bottom = 1, .Right = 4, .Top = 2}};
+        preview.DrawPreview(pits);
+        EXPECT_EQ(preview.PreviewTexture()->Pixels().pixels, expected) << tileset;
+    }
+}
+
 } // namespace
 } // namespace kestrune
