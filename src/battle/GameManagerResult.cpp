@@ -12,7 +12,6 @@
 #include "core/services/AchievementManager.h"
 #include "core/services/LeaderboardManager.h"
 #include "core/text/TextManager.h"
-#include "engine/math/Random.h"
 #include "engine/scene/Time.h"
 #include "map/Field.h"
 #include "map/paths/RouteInfo.h"
@@ -29,7 +28,13 @@ constexpr int EarlyCallGold = 50;
 constexpr float VictoryDelay = 3.0f;
 // A clear with all three gems scores a little more.
 constexpr float ThreeGemFactor = 1.1f;
+// The smoke round the next-wave button when a wave is called early.
 constexpr int SmokePuffCount = 16;
+constexpr Vector2 SmokePuffSpread{0.25f, 0.15f};
+constexpr float SmokePuffMinForce = 0.3f;
+constexpr float SmokePuffMaxForce = 0.5f;
+constexpr int SmokePuffOrder = 200;
+constexpr float SmokePuffScale = 0.6f;
 // A remembered rally tile that no map has.
 constexpr int NoRallyPoint = -1;
 
@@ -119,14 +124,9 @@ Routine GameManager::Coroutine_NextWave() {
     _nextWaveLoop = Sound::PlayLoop("UI_StageIconRise", Owner());
 
     if (_callNextWaveButton) {
-        const Vector2 origin = _callNextWaveButton->LocalPosition();
-        for (int i = 0; i < SmokePuffCount; ++i) {
-            const float dx = Random::Range(-0.25f, 0.25f);
-            const float dy = Random::Range(-0.15f, 0.15f);
-            const float force = Random::Range(0.3f, 0.5f);
-            const Vector2 offset{dx, dy};
-            EffectManager::SpawnUISmoke(origin + offset, force, offset.Normalized(), 1, 200, 0.6f);
-        }
+        EffectManager::SpawnUISmokeBurst(_callNextWaveButton->LocalPosition(), SmokePuffSpread,
+                                         SmokePuffCount, SmokePuffMinForce, SmokePuffMaxForce, SmokePuffOrder,
+                                         SmokePuffScale);
     }
 
     ++_rushCount;

@@ -130,6 +130,10 @@ public:
                                   bool isAffectedByGravity, Object* parentTransform);
     static void SpawnUISmoke(Vector2 position, float force, Vector2 directionVector, int count,
                              int sortingOrder, float scaleFactor);
+    // Puffs of interface smoke scattered over a rectangle round the centre, each blown away from it. Each
+    // puff draws its offset across, then up, then its force.
+    static void SpawnUISmokeBurst(Vector2 centre, Vector2 spread, int count, float minForce, float maxForce,
+                                  int sortingOrder, float scaleFactor);
     static void SpawnUIFlasher(Vector2 position, int sortingOrder);
     static void SpawnUIFlasher(Vector2 position, std::string_view spriteName, Vector2 scale,
                                int sortingOrder);

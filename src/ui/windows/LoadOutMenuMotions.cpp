@@ -85,14 +85,8 @@ Routine LoadOutMenu::Coroutine_ShowButton(Ref<Object> button) {
     EndPop(*button);
 
     const Vector2 centre = button->WorldPosition();
-    for (int i = 0; i < PopSmokeCount; ++i) {
-        const float dx = Random::Range(-PopSmokeSpread, PopSmokeSpread);
-        const float dy = Random::Range(-PopSmokeSpread, PopSmokeSpread);
-        const float force = Random::Range(PopSmokeMinForce, PopSmokeMaxForce);
-        const Vector2 offset{dx, dy};
-        EffectManager::SpawnUISmoke(centre + offset, force, offset.Normalized(), 1, PopSmokeOrder,
-                                    PopSmokeScale);
-    }
+    EffectManager::SpawnUISmokeBurst(centre, {PopSmokeSpread, PopSmokeSpread}, PopSmokeCount,
+                                     PopSmokeMinForce, PopSmokeMaxForce, PopSmokeOrder, PopSmokeScale);
     EffectManager::SpawnUIFlasher(centre, "hud_nextwavebutton_flash", PopFlashScale, PopFlashOrder);
     GameConstants::PlaySFX("boulder_smash");
     auto shake = Coroutine_Shake(ShakeTime, ShakeSize);

@@ -96,6 +96,17 @@ void EffectManager::SpawnUIBlackSmoke(Vector2 position, float force, Vector2 dir
         Emit(cloud, position, parentTransform);
 }
 
+void EffectManager::SpawnUISmokeBurst(Vector2 centre, Vector2 spread, int count, float minForce,
+                                      float maxForce, int sortingOrder, float scaleFactor) {
+    for (int i = 0; i < count; ++i) {
+        const float dx = Random::Range(-spread.x, spread.x);
+        const float dy = Random::Range(-spread.y, spread.y);
+        const float force = Random::Range(minForce, maxForce);
+        const Vector2 offset{dx, dy};
+        SpawnUISmoke(centre + offset, force, offset.Normalized(), 1, sortingOrder, scaleFactor);
+    }
+}
+
 void EffectManager::SpawnUISmoke(Vector2 position, float force, Vector2 directionVector, int count,
                                  int sortingOrder, float scaleFactor) {
     Burst(Low, count, position,

@@ -63,9 +63,6 @@ private:
     void SetTipTexts();
     // Every notice box answers through this window, which may be gone by then.
     std::function<void()> NoticeAction();
-    // Puffs of interface smoke around a point, each flying away from it.
-    static void SpawnSmokeAround(Vector2 center, int count, float spread, float minForce, float maxForce,
-                                 float scaleFactor);
 
     Ref<Object> _windowTransform;
     Ref<Object> _defeatWindowTransform;

@@ -61,18 +61,6 @@ void GameOverMenu::ScaleExplosion(Object* target, float targetScale) {
         StartRoutine("Coroutine_ScaleExplosion", Coroutine_ScaleExplosion(target, targetScale));
 }
 
-void GameOverMenu::SpawnSmokeAround(Vector2 center, int count, float spread, float minForce, float maxForce,
-                                    float scaleFactor) {
-    for (int i = 0; i < count; ++i) {
-        const float dx = Random::Range(-spread, spread);
-        const float dy = Random::Range(-spread, spread);
-        const float force = Random::Range(minForce, maxForce);
-        const Vector2 offset{dx, dy};
-        EffectManager::SpawnUISmoke(center + offset, force, offset.Normalized(), 1, SmokeSortingOrder,
-                                    scaleFactor);
-    }
-}
-
 Routine GameOverMenu::Coroutine_StartShowGemSequence(float delay) {
     co_await Coroutine_WaitFixedTime(delay);
     const float interval = _gemCount == 2 ? TwoGemInterval : GemInterval;
@@ -113,8 +101,9 @@ Routine GameOverMenu::Coroutine_ShowGem(int index) {
     // The curve ends a hair short of 1; a gem at its exact size stays crisp.
     gemObject.SetLocalScale(1.0f);
     gem.SetAlpha(1.0f);
-    SpawnSmokeAround(gemObject.WorldPosition(), GemSmokeCount, GemSmokeSpread, GemSmokeMinForce,
-                     GemSmokeMaxForce, GemSmokeScale);
+    EffectManager::SpawnUISmokeBurst(gemObject.WorldPosition(), {GemSmokeSpread, GemSmokeSpread},
+                                     GemSmokeCount, GemSmokeMinForce, GemSmokeMaxForce, SmokeSortingOrder,
+                                     GemSmokeScale);
     GameConstants::PlaySFX("UI_GemImpact");
     StartRoutine(Coroutine_Shake(ImpactShakeTime, ImpactShakeSize));
 }
@@ -133,8 +122,9 @@ Routine GameOverMenu::Coroutine_ShowButton(Ref<Object> button) {
     }
     button->SetLocalScale(ButtonScale);
     const Vector2 center = button->WorldPosition();
-    SpawnSmokeAround(center, ButtonSmokeCount, ButtonSmokeSpread, ButtonSmokeMinForce, ButtonSmokeMaxForce,
-                     ButtonSmokeScale);
+    EffectManager::SpawnUISmokeBurst(center, {ButtonSmokeSpread, ButtonSmokeSpread}, ButtonSmokeCount,
+                                     ButtonSmokeMinForce, ButtonSmokeMaxForce, SmokeSortingOrder,
+                                     ButtonSmokeScale);
     EffectManager::SpawnUIFlasher(center, ButtonFlashSprite, ButtonFlashScale, FlashSortingOrder);
     GameConstants::PlaySFX("boulder_smash");
     StartRoutine(Coroutine_Shake(ImpactShakeTime, ImpactShakeSize));
