@@ -15,8 +15,8 @@ struct SoundClip {
     int playCount = 0;
 };
 
-// The WAV files of one asset folder, each read at its first use and kept. They are read without a mixer too,
-// so that a broken file shows with every output.
+// The WAV files of one asset folder, each read at its first use and kept until it is forgotten. They are read
+// without a mixer too, so that a broken file shows with every output.
 class ClipLibrary {
 public:
     ClipLibrary(std::string folder, platform::Mixer* mixer) : _folder(std::move(folder)), _mixer(mixer) {}
@@ -27,6 +27,18 @@ public:
     SoundClip* FindOrComplain(std::string_view name);
 
     std::string FileOf(std::string_view name) const { return _folder + "/" + std::string(name) + ".wav"; }
+
+    // Lets go of every clip that is not needed, with its samples in the mixer; the next Find reads it again.
+    template <class IsNeeded>
+    void ForgetUnless(IsNeeded isNeeded) {
+        std::erase_if(_clips, [&](const auto& entry) {
+            if (isNeeded(entry.second))
+                return false;
+            if (_mixer)
+                _mixer->Discard(entry.second.buffer);
+            return true;
+        });
+    }
 
 private:
     std::string _folder;

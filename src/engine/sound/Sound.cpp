@@ -227,6 +227,9 @@ void Sound::OnSceneUnloaded() {
 void Sound::Update() {
     State& state = *_state;
     state.voices.Update(state.isPaused ? 0.0f : Time::UnscaledDelta());
+    // A piece of music holds megabytes of samples, and a battle goes through several: once one has faded out
+    // it is read again if it is wanted again.
+    state.musicClips.ForgetUnless([&state](const SoundClip& clip) { return state.voices.Uses(clip); });
     if (state.mixer && state.output == SoundOutput::Loopback)
         state.meter.Listen(*state.mixer, Time::UnscaledDelta());
 }

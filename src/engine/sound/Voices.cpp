@@ -69,6 +69,10 @@ int Voices::CountSounding(const SoundBus& bus) const {
         _voices, [&bus](const Voice& voice) { return voice.bus == &bus && IsSounding(voice); }));
 }
 
+bool Voices::Uses(const SoundClip& clip) const {
+    return std::ranges::any_of(_voices, [&clip](const Voice& voice) { return voice.clip == &clip; });
+}
+
 void Voices::Update(float seconds) {
     for (Voice& voice : _voices)
         Advance(voice, seconds);

@@ -26,6 +26,8 @@ public:
 
     int CountInGroup(std::string_view group) const;
     int CountSounding(const SoundBus& bus) const;
+    // Whether a voice plays the clip, waits to, or fades it out.
+    bool Uses(const SoundClip& clip) const;
 
     void Update(float seconds);
 

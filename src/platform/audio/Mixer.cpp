@@ -110,6 +110,20 @@ Mixer::Buffer Mixer::Upload(const Wave& wave) {
     return buffer;
 }
 
+void Mixer::Discard(Buffer buffer) {
+    // A source that has played a buffer to its end still holds it, and a buffer that is held cannot go.
+    for (const ALuint source : _state->sources) {
+        ALint held = 0;
+        alGetSourcei(source, AL_BUFFER, &held);
+        if (static_cast<ALuint>(held) == buffer) {
+            alSourceStop(source);
+            alSourcei(source, AL_BUFFER, 0);
+        }
+    }
+    alDeleteBuffers(1, &buffer);
+    std::erase(_state->buffers, buffer);
+}
+
 void Mixer::Play(int channel, Buffer buffer, bool loops) {
     const ALuint source = _state->Source(channel);
     alSourceStop(source);

@@ -27,8 +27,10 @@ public:
     Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
-    // The mixer keeps its own copy of the samples until it closes.
+    // The mixer keeps its own copy of the samples until it closes or the buffer is discarded.
     Buffer Upload(const Wave& wave);
+    // Frees the buffer's samples; a channel that still holds it falls silent.
+    void Discard(Buffer buffer);
 
     // Replaces whatever the channel was playing, and keeps its gain and pitch.
     void Play(int channel, Buffer buffer, bool loops);

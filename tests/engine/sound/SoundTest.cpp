@@ -114,6 +114,21 @@ TEST_F(SoundTest, MusicLoopsExceptVictoryAndIsNotRestarted) {
     EXPECT_EQ(Sound::PlayingMusic(), "");
 }
 
+TEST_F(SoundTest, MusicThatHasFadedOutIsReadAgainWhenWantedAgain) {
+    Sound::PlayMusic("Theme");
+    EXPECT_NEAR(Frequency(), 400.0f, 15.0f);
+    // The file changes while the piece is still heard, and again after it has faded out.
+    engine.WriteAsset("Music/Theme.wav", ToneFile(1.0f, 600.0f));
+    Sound::PlayMusic("Victory");
+    Sound::PlayMusic("Theme");
+    EXPECT_NEAR(Frequency(), 400.0f, 15.0f) << "a piece was read again while it was heard";
+    Sound::StopMusic();
+    engine.RunFor(0.5f);
+    engine.WriteAsset("Music/Theme.wav", ToneFile(1.0f, 800.0f));
+    Sound::PlayMusic("Theme");
+    EXPECT_NEAR(Frequency(), 800.0f, 15.0f) << "a piece that nothing plays was kept";
+}
+
 TEST_F(SoundTest, ASceneLoadEndsTheMusicUnlessIgnoredAndLetsEffectsRingOut) {
     Sound::PlayMusic("Theme");
     Sound::Play("tone");
