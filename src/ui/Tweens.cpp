@@ -2,6 +2,7 @@
 
 #include "engine/drawing/Sprite.h"
 #include "engine/math/Math.h"
+#include "engine/math/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/text/TextMesh.h"
 
@@ -58,6 +59,26 @@ Routine FadeTo(Ref<Sprite> sprite, float alpha, float duration) {
 Routine FadeTo(Ref<TextMesh> text, float alpha, float duration) {
     const float from = text ? text->Alpha() : alpha;
     return Ease(text, from, alpha, duration, &SetTextAlpha);
+}
+
+void Shakes::Settle(Object& target) {
+    if (running > 0)
+        target.SetLocalPosition(origin);
+    running = 0;
+}
+
+Routine Shake(Shakes* shakes, Ref<Object> target, float duration, float size) {
+    if (shakes->running++ == 0)
+        shakes->origin = target->LocalPosition();
+    const double start = Time::RealNow();
+    while (Time::RealNow() - start < static_cast<double>(duration)) {
+        const float dx = Random::Range(-size, size);
+        const float dy = Random::Range(-size, size);
+        target->SetLocalPosition(shakes->origin + Vector2{dx, dy});
+        co_await NextFrame();
+    }
+    if (--shakes->running == 0)
+        target->SetLocalPosition(shakes->origin);
 }
 
 } // namespace kestrune::Tweens

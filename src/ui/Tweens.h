@@ -19,5 +19,19 @@ Routine ScaleYTo(Ref<Object> target, float scale, float duration);
 Routine FadeTo(Ref<Sprite> sprite, float alpha, float duration);
 Routine FadeTo(Ref<TextMesh> text, float alpha, float duration);
 
+// The shakes of one object, which may overlap: the first remembers where the object rests, the last puts it
+// back there.
+struct Shakes {
+    int running = 0;
+    Vector2 origin;
+
+    // Puts the object back at once, for shakes whose routines were cut short.
+    void Settle(Object& target);
+};
+// Jolts the target about its rest place by up to `size` across and up each frame for `duration` seconds of
+// the real clock, so that it shakes alike in a paused battle and at any speed. `shakes` belongs to the
+// component that runs the routine.
+Routine Shake(Shakes* shakes, Ref<Object> target, float duration, float size);
+
 } // namespace Tweens
 } // namespace kestrune

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/types/TrapTypes.h"
+#include "ui/Tweens.h"
 #include "ui/windows/UIWindow.h"
 
 #include <string>
@@ -93,6 +94,8 @@ private:
     Routine Coroutine_MoveTransformTo();
     Routine Coroutine_ShowButton(Ref<Object> button);
     Routine Coroutine_Shake(float duration, float size);
+    // The panel that a shake moves: the window's contents where it has them.
+    Object* ShakenWindow() { return _contentsWindow ? _contentsWindow.Get() : &Owner(); }
     // The size a popping button returns to: the one it had before its first pop-in, not a pop's middle.
     Vector2 BeginPop(Object& button);
     void EndPop(const Object& button);
@@ -141,8 +144,7 @@ private:
         int count = 0;
     };
     std::vector<PopIn> _pops;
-    int _runningShakes = 0;
-    Vector2 _shakeOrigin;
+    Tweens::Shakes _shakes;
 };
 
 } // namespace kestrune

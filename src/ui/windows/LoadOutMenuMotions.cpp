@@ -3,7 +3,6 @@
 #include "core/GameConstants.h"
 #include "engine/controls/ScrollArea.h"
 #include "engine/drawing/Sprite.h"
-#include "engine/math/Random.h"
 #include "engine/scene/Time.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/bar/BuildButton.h"
@@ -94,19 +93,7 @@ Routine LoadOutMenu::Coroutine_ShowButton(Ref<Object> button) {
 }
 
 Routine LoadOutMenu::Coroutine_Shake(float duration, float size) {
-    // On the real clock, so that the window shakes alike in a paused battle and at any speed.
-    const Ref<Object> target = _contentsWindow ? _contentsWindow.Get() : &Owner();
-    if (_runningShakes++ == 0)
-        _shakeOrigin = target->LocalPosition();
-    const double start = Time::RealNow();
-    while (Time::RealNow() - start < static_cast<double>(duration)) {
-        const float dx = Random::Range(-size, size);
-        const float dy = Random::Range(-size, size);
-        target->SetLocalPosition({_shakeOrigin.x + dx, _shakeOrigin.y + dy});
-        co_await NextFrame();
-    }
-    if (--_runningShakes == 0)
-        target->SetLocalPosition(_shakeOrigin);
+    return Tweens::Shake(&_shakes, ShakenWindow(), duration, size);
 }
 
 void LoadOutMenu::OnDisable() {
@@ -120,11 +107,7 @@ void LoadOutMenu::EndPopsAndShakes() {
             pop.button->SetLocalScale(pop.restScale);
     }
     _pops.clear();
-    if (_runningShakes > 0) {
-        Object* const target = _contentsWindow ? _contentsWindow.Get() : &Owner();
-        target->SetLocalPosition(_shakeOrigin);
-        _runningShakes = 0;
-    }
+    _shakes.Settle(*ShakenWindow());
 }
 
 void LoadOutMenu::Update() {

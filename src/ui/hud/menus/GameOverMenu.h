@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "ui/Tweens.h"
 
 #include <functional>
 #include <vector>
@@ -99,8 +100,7 @@ private:
     bool _isFirstClear = false;
     bool _gemShowFinished = false;
     // Shakes may overlap; the panel goes back to where the first one found it when the last one ends.
-    int _runningShakes = 0;
-    Vector2 _shakeOrigin;
+    Tweens::Shakes _shakes;
 };
 
 } // namespace kestrune

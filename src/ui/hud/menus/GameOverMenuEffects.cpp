@@ -7,7 +7,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/math/Math.h"
-#include "engine/math/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Format.h"
 #include "engine/text/TextMesh.h"
@@ -172,20 +171,8 @@ Routine GameOverMenu::Coroutine_ScaleExplosion(Ref<Object> target, float scale) 
     target->SetLocalScale(initial);
 }
 
-// On the real-time clock, so that a paused battle shakes too.
 Routine GameOverMenu::Coroutine_Shake(float duration, float size) {
-    const Ref<Object> panel = _windowTransform;
-    if (_runningShakes++ == 0)
-        _shakeOrigin = panel->LocalPosition();
-    const double start = Time::RealNow();
-    while (Time::RealNow() - start < static_cast<double>(duration)) {
-        const float dx = Random::Range(-size, size);
-        const float dy = Random::Range(-size, size);
-        panel->SetLocalPosition(_shakeOrigin + Vector2{dx, dy});
-        co_await NextFrame();
-    }
-    if (--_runningShakes == 0)
-        panel->SetLocalPosition(_shakeOrigin);
+    return Tweens::Shake(&_shakes, _windowTransform, duration, size);
 }
 
 Routine GameOverMenu::Coroutine_WaitFixedTime(float time) {
