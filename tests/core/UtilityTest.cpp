@@ -5,6 +5,7 @@
 #include "core/utility/Vector2Extension.h"
 #include "engine/data/Enum.h"
 #include "engine/sound/SoundSource.h"
+#include "engine/text/Format.h"
 #include "game/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -19,20 +20,27 @@ TEST(Utility, GroupsDigitsAndWritesZero) {
     EXPECT_EQ(Utility::IntToFormattedString(-1234567), "-1,234,567");
 }
 
-TEST(Utility, GroupsDigitsAsTheLanguageDoes) {
+// Every number the game writes, grouped by the helper or by a pattern as the result window's totals are, or
+// with decimals as the tooltips and the multipliers are, follows the language of the texts.
+TEST(Utility, WritesNumbersAsTheLanguageDoes) {
     TestGame game;
     const struct {
         LanguageType language;
-        std::string_view text;
+        std::string_view grouped;
+        std::string_view decimals;
     } cases[] = {
-        {LanguageType::English, "1,234,567"},          {LanguageType::German, "1.234.567"},
-        {LanguageType::French, "1\u202F234\u202F567"}, {LanguageType::Russian, "1\u202F234\u202F567"},
-        {LanguageType::Japanese, "1,234,567"},
+        {LanguageType::English, "1,234,567", "x1.50 1,234.50 0.5"},
+        {LanguageType::German, "1.234.567", "x1,50 1.234,50 0,5"},
+        {LanguageType::French, "1\u202F234\u202F567", "x1,50 1\u202F234,50 0,5"},
+        {LanguageType::Russian, "1\u202F234\u202F567", "x1,50 1\u202F234,50 0,5"},
+        {LanguageType::Japanese, "1,234,567", "x1.50 1,234.50 0.5"},
     };
     for (const auto& each : cases) {
         TextManager::SetLanguage(each.language);
-        EXPECT_EQ(Utility::IntToFormattedString(1234567), each.text) << EnumName(each.language);
+        EXPECT_EQ(Utility::IntToFormattedString(1234567), each.grouped) << EnumName(each.language);
+        EXPECT_EQ(FormatNumber(1234567, "#,#"), each.grouped) << EnumName(each.language);
         EXPECT_EQ(Utility::IntToFormattedString(999), "999") << EnumName(each.language);
+        EXPECT_EQ(Format("x{0:F2} {1:N2} {2}", 1.5f, 1234.5, 0.5f), each.decimals) << EnumName(each.language);
     }
     TextManager::SetLanguage(LanguageType::English);
 }

@@ -36,6 +36,20 @@ LanguageType LanguageFor(SystemLanguage system) {
     }
 }
 
+// A comma would read as a decimal mark in German, French and Russian, which write their decimals after a
+// comma; French and Russian keep the groups apart by a narrow blank that no line break splits.
+NumberFormat NumberFormatOf(LanguageType language) {
+    switch (language) {
+    case German:
+        return {.groupSeparator = ".", .decimalSeparator = ","};
+    case French:
+    case Russian:
+        return {.groupSeparator = "\u202F", .decimalSeparator = ","};
+    default:
+        return {};
+    }
+}
+
 // "@" is also the picture of experience, as in "@45".
 bool LooksLikeKey(std::string_view text) {
     return text.size() > 1 && text[0] == '@' && text[1] >= 'A' && text[1] <= 'Z';
@@ -70,6 +84,7 @@ void TextManager::SetLanguage(kestrune::LanguageType type) {
     _languageType = isOffered && _textDatas.contains(type) ? type : English;
     Preferences::SetInt(LanguageKey, static_cast<int>(_languageType));
     _currentTable = &_textDatas.at(_languageType);
+    SetNumberFormat(NumberFormatOf(_languageType));
 }
 
 std::string TextManager::GetLocalizedText(std::string_view key) {

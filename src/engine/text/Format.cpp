@@ -6,11 +6,17 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace kestrune {
 namespace {
 
 constexpr size_t None = std::string_view::npos;
+
+NumberFormat& Current() {
+    static NumberFormat format;
+    return format;
+}
 
 struct NumberStyle {
     size_t minDigits = 1;
@@ -75,9 +81,11 @@ std::string ApplyStyle(std::string_view plain, const NumberStyle& style) {
     const bool isZero = whole.empty() && fraction.empty();
     whole.insert(0, std::max(style.minDigits, whole.size()) - whole.size(), '0');
     fraction.resize(std::max(style.minDecimals, fraction.size()), '0');
+    const NumberFormat& format = Current();
     for (size_t end = whole.size(); style.isGrouped && end > GroupSize; end -= GroupSize)
-        whole.insert(end - GroupSize, ",");
-    return (isNegative && !isZero ? "-" : "") + whole + (fraction.empty() ? "" : ".") + fraction;
+        whole.insert(end - GroupSize, format.groupSeparator);
+    return (isNegative && !isZero ? "-" : "") + whole + (fraction.empty() ? "" : format.decimalSeparator) +
+           fraction;
 }
 
 std::optional<std::string> Write(std::string_view text, std::string_view /*style*/) {
@@ -120,6 +128,14 @@ std::string_view PlaceholderAtStart(std::string_view text) {
 }
 
 } // namespace
+
+void SetNumberFormat(NumberFormat format) {
+    Current() = std::move(format);
+}
+
+const NumberFormat& CurrentNumberFormat() {
+    return Current();
+}
 
 std::string FormatNumber(const FormatArgument& number, std::string_view style) {
     const std::optional<std::string> text = WriteArgument(number, style);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-// Numbers and composite texts, written alike in every language. A number's style is one of
+// Numbers and composite texts, with the separators of the current number format. A number's style is one of
 //   ""            the fewest digits that read back as the same value, never with an exponent
 //   "D2"          a whole number with at least that many digits
 //   "F1", "N2"    that many decimals; N also groups the thousands
@@ -28,6 +28,17 @@ struct FormatArgument {
 
     std::variant<int64_t, float, double, std::string_view> value;
 };
+
+// What parts the groups of three digits and what stands before the decimals, as the language of the texts
+// writes them; styles name them "," and ".".
+struct NumberFormat {
+    std::string groupSeparator = ",";
+    std::string decimalSeparator = ".";
+};
+
+// Every number written from now on follows it; until then the default above.
+void SetNumberFormat(NumberFormat format);
+const NumberFormat& CurrentNumberFormat();
 
 // An unknown style is logged as an error and shown as it is.
 std::string FormatNumber(const FormatArgument& number, std::string_view style = {});

@@ -31,14 +31,9 @@ int LevelUpEXPOf(int level) {
     return data ? data->EXPToNextLevel : 0;
 }
 
-// "#,#": thousands parted by commas, and nothing at all for 0.
+// "#,#": thousands grouped as the language groups them, and nothing at all for 0.
 std::string GroupedNumber(int value) {
-    if (value == 0)
-        return {};
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<size_t>(i), ",");
-    return value < 0 ? "-" + digits : digits;
+    return FormatNumber(value, "#,#");
 }
 
 } // namespace
