@@ -31,7 +31,7 @@ trap 'rm -rf "$work"' EXIT
         printf 'wait 2\nshot scene.png\n'
         # The map idles on for a while of real time, in which the memory is read.
         if [[ " ${Readings[*]} " == *" $change "* ]]; then
-            printf 'state\nwait 120\n'
+            printf 'state\nwait 600\n'
         fi
     done
 } >"$work/script"
