@@ -122,7 +122,9 @@ void GameUIManager::OpenPauseMenu() {
 }
 
 void GameUIManager::TogglePauseMenu() {
-    if (_isExiting)
+    // Under the doors the menu would not be seen, and its pause would keep them shut: they wait on scaled
+    // time.
+    if (_isExiting || LoadingDoor::IsShowing())
         return;
     if (_pauseButtonHoldTimer > _pauseButtonHoldThreshold) {
         // The click that ends a long hold: the hold has opened the menu already, and this click leaves it

@@ -77,6 +77,7 @@ void LoadingDoor::Describe(Fields& fields) {
 }
 
 void LoadingDoor::Wake() {
+    _showing = this;
     AdjustResolution();
 }
 

@@ -19,6 +19,8 @@ public:
     void Wake() override;
 
     static void Transition(std::string_view sceneName);
+    // True from the doors' making until they have slid open and gone: the scene behind them cannot be seen.
+    static bool IsShowing() { return static_cast<bool>(_showing); }
     void DoTransition(std::string_view sceneName);
     void Close();
     void Open();
@@ -33,6 +35,8 @@ private:
     Routine Coroutine_Slide(Vector2 from, Vector2 to, float duration, bool easesIn);
     void PlaceDoors(Vector2 leftPosition);
     void StrikeSparks();
+
+    static inline Ref<LoadingDoor> _showing;
 
     std::string _targetSceneName;
     Ref<Sprite> _doorLeft;

@@ -1,11 +1,15 @@
 #include "ui/transitions/LoadingDoor.h"
 
+#include "battle/tutorial/TutorialManager.h"
 #include "combat/units/Unit_Critter.h"
+#include "core/data/DataManager.h"
+#include "core/profile/UserProfile.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/sound/Sound.h"
 #include "game/TestGame.h"
+#include "ui/hud/GameUIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +94,28 @@ TEST(LoadingDoor, StaysShutWhileTheNewSceneIsPaused) {
     Time::SetScale(1.0f);
     game.RunFor(4.0f);
     EXPECT_TRUE(World::FindAll<LoadingDoor>().empty());
+}
+
+TEST(LoadingDoor, TheBattleBehindItCannotBePausedUntilItHasOpened) {
+    TestGame game;
+    DataManager::Init();
+    UserProfile::Init();
+    // A returning player's first stage, whose battle offers no load-out that would take the back key.
+    UserProfile::GameProfile()->TutorialProgress = static_cast<int>(TutorialType::Count);
+    UserProfile::SelectedStageData = DataManager::GetStageData("FirstBlood");
+    LoadingDoor::Transition("GamePlay");
+    while (!GameUIManager::Instance)
+        game.RunFrames();
+    game.RunFrames();
+    // What the back key and the menu key do: a menu under the doors would pause the battle unseen, and the
+    // doors, which wait on scaled time, would stay shut.
+    GameUIManager::Instance->TogglePauseMenu();
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    game.RunFor(4.0f);
+    EXPECT_FALSE(LoadingDoor::IsShowing());
+    GameUIManager::Instance->TogglePauseMenu();
+    EXPECT_EQ(Time::Scale(), 0.0f) << "once they have opened, the menu pauses";
+    UserProfile::SelectedStageData = nullptr;
 }
 
 TEST(LoadingDoor, ALandedHookFollowsItsDoorOnceItHasStoppedShaking) {
