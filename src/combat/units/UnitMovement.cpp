@@ -509,8 +509,12 @@ Vector2 Unit::MoveTo_CheckPenetration(CircleCollider* collider, Body* /*body*/, 
         auto* const circle = other->As<CircleCollider>();
         if (!circle)
             continue;
-        const Body* const otherBody = circle->GetBody();
-        const Vector2 center = otherBody ? otherBody->Position() : circle->Owner().WorldPosition();
+        // A collider on a root object stands where its body does, if it has one; only one on a child may
+        // stand apart from its body. Looking through each neighbour's components for a body would cost a
+        // crowd dear.
+        const Object& owner = circle->Owner();
+        const Body* const otherBody = owner.Parent() ? circle->GetBody() : nullptr;
+        const Vector2 center = otherBody ? otherBody->Position() : owner.WorldPosition();
         const float depth =
             radius + circle->Radius() * OverlapRadiusShare - Distance(candidatePosition, center);
         // The tag last, since in a crowd most of those found lie too far off to count.

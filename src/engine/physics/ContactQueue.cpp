@@ -52,6 +52,9 @@ bool ContactQueue::StillHolds(const Contact& contact) const {
 }
 
 void ContactQueue::Tell(const Contact& contact, Collider& listener, Collider& other) const {
+    // Told or not, an object whose components all pass contacts over does nothing with them.
+    if (!listener.Owner().HearsContacts())
+        return;
     World::Send(listener.Owner(), [&](Component& component) {
         if (!StillHolds(contact))
             return;

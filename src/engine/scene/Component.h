@@ -25,6 +25,7 @@ struct ComponentKind {
     bool updates;
     bool lateUpdates;
     bool watchesMoves;
+    bool hearsContacts;
 
     template <class T>
     static const ComponentKind& Of();
@@ -124,6 +125,10 @@ template <class T>
 concept InheritsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
 template <class T>
 concept InheritsOnMoved = std::is_same_v<decltype(&T::OnMoved), void (Component::*)()>;
+template <class T>
+concept InheritsContactCalls = std::is_same_v<decltype(&T::OnContactBegin), void (Component::*)(Collider&)> &&
+    std::is_same_v<decltype(&T::OnContactStay), void (Component::*)(Collider&)> &&
+    std::is_same_v<decltype(&T::OnTriggerBegin), void (Component::*)(Collider&)>;
 
 } // namespace detail
 
@@ -135,6 +140,7 @@ const ComponentKind& ComponentKind::Of() {
         .updates = !detail::InheritsUpdate<T>,
         .lateUpdates = !detail::InheritsLateUpdate<T>,
         .watchesMoves = !detail::InheritsOnMoved<T>,
+        .hearsContacts = !detail::InheritsContactCalls<T>,
     };
     return kind;
 }

@@ -199,6 +199,7 @@ Component& Object::Attach(const ComponentKind& kind) {
     component._owner = this;
     component._kind = &kind;
     _hasMoveWatchers |= kind.watchesMoves;
+    _hearsContacts |= kind.hearsContacts;
     if (_isInWorld)
         World::Get().Enlist(component);
     return component;

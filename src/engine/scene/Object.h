@@ -32,6 +32,8 @@ public:
     // Active itself, as are all its ancestors.
     bool IsActive() const { return _isActive; }
     bool IsActiveSelf() const { return _isActiveSelf; }
+    // Whether a component of this object answers contacts and triggers; most of a crowd's do not.
+    bool HearsContacts() const { return _hearsContacts; }
     void SetActive(bool isActive);
 
     // Takes effect at the end of the frame, with whatever children the object has then.
@@ -143,6 +145,7 @@ private:
     int _layer = 0;
     mutable bool _isWorldStale = true;
     bool _hasMoveWatchers = false;
+    bool _hearsContacts = false;
     bool _isActiveSelf = true;
     bool _isActive = false;
     // A template's own objects are not in the world and never become active.

@@ -83,9 +83,28 @@ void World::StartNewComponents() {
     _starting.clear();
 }
 
+namespace {
+
+// A crowd's components lie all over the heap, so each one read in the frame's loops would wait for memory:
+// asking for those a few places ahead lets them arrive while the ones before are updated.
+constexpr size_t PrefetchDistance = 8;
+
+// A component's flags lie past its first cache line, so the next line is asked for too.
+void Prefetch(const std::vector<Component*>& components, size_t index, size_t count) {
+    constexpr ptrdiff_t CacheLine = 64;
+    if (index < count) {
+        const auto* const start = reinterpret_cast<const char*>(components[index]);
+        __builtin_prefetch(start);
+        __builtin_prefetch(start + CacheLine);
+    }
+}
+
+} // namespace
+
 void World::Update() {
     const uint64_t frame = Time::Frame();
     for (size_t i = 0, count = _updated.size(); i < count; ++i) {
+        Prefetch(_updated, i + PrefetchDistance, count);
         Component& component = *_updated[i];
         if (component._isLive && component._hasStarted && component._startFrame < frame)
             Guard(component, [&component] { component.Update(); });
@@ -94,6 +113,7 @@ void World::Update() {
 
 void World::LateUpdate() {
     for (size_t i = 0, count = _lateUpdated.size(); i < count; ++i) {
+        Prefetch(_lateUpdated, i + PrefetchDistance, count);
         Component& component = *_lateUpdated[i];
         if (component._isLive && component._hasStarted)
             Guard(component, [&component] { component.LateUpdate(); });

@@ -13,6 +13,27 @@ using testing::IsEmpty;
 using Contacts = TestField;
 using Triggers = TestField;
 
+// Components that answer one kind of contact alone, and one that answers none.
+class StayAnswerer : public Component {
+public:
+    void OnContactStay(Collider& /*other*/) override {}
+};
+class TriggerAnswerer : public Component {
+public:
+    void OnTriggerBegin(Collider& /*other*/) override {}
+};
+class Deaf : public Component {};
+
+// Contacts are only told to objects with a component that answers them, so a kind that answers any one of
+// them must be known to.
+TEST(ContactListeners, AreTheKindsThatAnswerAnyContact) {
+    EXPECT_TRUE(ComponentKind::Of<Feeler>().hearsContacts);
+    EXPECT_TRUE(ComponentKind::Of<StayAnswerer>().hearsContacts);
+    EXPECT_TRUE(ComponentKind::Of<TriggerAnswerer>().hearsContacts);
+    EXPECT_FALSE(ComponentKind::Of<Deaf>().hearsContacts);
+    EXPECT_FALSE(ComponentKind::Of<CircleCollider>().hearsContacts);
+}
+
 TEST_F(Contacts, BeginOnceAndStayEachStepOnBothObjects) {
     Object& wall = AddWall();
     Object& unit = AddUnit("Orc", {0.95f, 0.0f});
