@@ -47,6 +47,10 @@ constexpr float ShakerInterval = 0.19f;
 constexpr float ShakerPitchStep = 0.1f;
 constexpr float PerfectBonusRest = 0.5f;
 
+// How much of the victory panel's height the gem row and the rune row take, with their margins.
+constexpr float GemRowHeight = 0.32f;
+constexpr float RuneRowHeight = 0.4f;
+
 constexpr float NoticePause = 0.5f;
 constexpr int ClearBonusBoxWidth = 360;
 constexpr int ClearBonusBoxHeight = 140;
@@ -64,6 +68,16 @@ std::string MultiplierText(float multiplier) {
 // A record without a stage condition is opened by no stage, not by one that has no id of its own.
 bool IsUnlockedBy(const TrapUnlockCondition& condition, const StageData& stage) {
     return !condition.Stage.empty() && condition.Stage == stage.UniqueID;
+}
+
+// The runes that the show sequence will lay out in its row: those on that have a record.
+bool IsRuneShown(DifficultyType rune) {
+    const UserStageProfile* profile = UserProfile::StageProfile();
+    return profile && DataManager::GetDifficultyData(rune) && profile->_difficultyState[rune];
+}
+
+bool IsAnyRuneShown() {
+    return std::ranges::any_of(EnumValues<DifficultyType>(), IsRuneShown);
 }
 
 float ExpRatio() {
@@ -92,6 +106,8 @@ void GameOverMenu::Describe(Fields& fields) {
     fields.Add("_tipTexts", _tipTexts);
     fields.Add("_doneButton", _doneButton);
     fields.Add("_restartButton", _restartButton);
+    fields.Add("_panelBack", _panelBack);
+    fields.Add("_runeCaptions", _runeCaptions);
     fields.Add("_victoryWord", _victoryWord);
     fields.Add("_defeatWord", _defeatWord);
     fields.Add("_defeatPanelWord", _defeatPanelWord);
@@ -113,6 +129,7 @@ void GameOverMenu::Show(bool isVictory, int gemCount, int gainedEXP, int lastEXP
         _gemCount = std::clamp(gemCount, 0, static_cast<int>(_gemSprites.size()));
         _gainedEXP = gainedEXP;
         _isFirstClear = isFirstClear;
+        CloseEmptyRows(true, IsAnyRuneShown());
     } else {
         _windowTransform->SetActive(false);
         _defeatWindowTransform->SetActive(true);
@@ -136,6 +153,7 @@ void GameOverMenu::ShowEndlessMode(int gainedEXP, int lastEXP) {
     _windowTransform->SetActive(true);
     _defeatWindowTransform->SetActive(false);
     _gemSocketSprite->Owner().SetActive(false);
+    CloseEmptyRows(false, IsAnyRuneShown());
     // An endless run always ends in the keep's fall, however much it earned.
     SetHeadline(DefeatHeadline, false);
     _gainedEXP = gainedEXP;
@@ -165,6 +183,27 @@ void GameOverMenu::ResetTexts(int lastEXP) {
     _earnedText->SetText("0");
     _lastEXP = lastEXP;
     _lastText->SetText(Grouped(lastEXP));
+}
+
+void GameOverMenu::CloseEmptyRows(bool hasGemRow, bool hasRuneRow) {
+    const float gemGap = hasGemRow ? 0.0f : GemRowHeight;
+    const float closed = gemGap + (hasRuneRow ? 0.0f : RuneRowHeight);
+    if (closed == 0.0f)
+        return;
+    // The panel keeps its middle: what lies above the closed rows comes down by half of them, what lies
+    // below goes up by the other half.
+    const auto move = [](Object* part, float dy) {
+        if (part)
+            part->SetLocalPosition(part->LocalPosition() + Vector2{0.0f, dy});
+    };
+    move(&_resultSprite->Owner(), -closed / 2.0f);
+    move(&_gemSocketSprite->Owner(), -closed / 2.0f);
+    move(_runeGroup.Get(), gemGap - closed / 2.0f);
+    move(_runeCaptions.Get(), gemGap - closed / 2.0f);
+    for (Object* below : {&_expPanelSprite->Owner(), _doneButton.Get(), _restartButton.Get()})
+        move(below, closed / 2.0f);
+    if (_panelBack)
+        _panelBack->SetSize(_panelBack->Size() - Vector2{0.0f, closed * PixelsPerUnit});
 }
 
 void GameOverMenu::SetHeadline(std::string_view picture, bool isVictoryWord) {
@@ -279,10 +318,9 @@ Routine GameOverMenu::Coroutine_CountUp(Ref<TextMesh> text, int target) {
 Routine GameOverMenu::Coroutine_ShowRunes() {
     int slot = 0;
     for (const DifficultyType rune : EnumValues<DifficultyType>()) {
-        const UserStageProfile* profile = UserProfile::StageProfile();
-        const DifficultyData* data = DataManager::GetDifficultyData(rune);
-        if (!profile || !data || !profile->_difficultyState[rune])
+        if (!IsRuneShown(rune))
             continue;
+        const DifficultyData* data = DataManager::GetDifficultyData(rune);
         const bool hasSlot = slot < static_cast<int>(_runeSprites.size());
         if (hasSlot && slot >= FirstShiftedRuneSlot) {
             const float shift = slot == FirstShiftedRuneSlot ? FirstRuneShift : FurtherRuneShift;

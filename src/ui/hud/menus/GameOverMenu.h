@@ -9,6 +9,7 @@
 namespace kestrune {
 
 class Animator;
+class SlicedSprite;
 class Sprite;
 class TextMesh;
 struct DifficultyData;
@@ -62,6 +63,9 @@ private:
     // than the plaque.
     void SetWord(Object& lettering, std::string_view key) const;
     void SetTipTexts();
+    // Closes up the victory panel's rows that will stay empty, the gems' in an endless run and the runes'
+    // when none is on, so that no blank band parts the headline, the rows and the ledger.
+    void CloseEmptyRows(bool hasGemRow, bool hasRuneRow);
     // Every notice box answers through this window, which may be gone by then.
     std::function<void()> NoticeAction();
 
@@ -83,6 +87,9 @@ private:
     std::vector<Ref<TextMesh>> _tipTexts;
     Ref<Object> _doneButton;
     Ref<Object> _restartButton;
+    // The victory panel's background, which shrinks by the rows it closes up, and the rune captions' row.
+    Ref<SlicedSprite> _panelBack;
+    Ref<Object> _runeCaptions;
     // The headline's lettering: each word is a stack of the same text in bands of colour.
     Ref<Object> _victoryWord;
     Ref<Object> _defeatWord;

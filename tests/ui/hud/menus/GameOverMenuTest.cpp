@@ -3,11 +3,13 @@
 #include "core/data/DataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/Enum.h"
+#include "engine/drawing/SizedSprite.h"
 #include "engine/scene/Template.h"
 #include "engine/sound/Sound.h"
 #include "ui/hud/menus/HudWindows.h"
 #include "ui/windows/MessageBox.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kestrune {
@@ -154,6 +156,74 @@ TEST_F(ResultWindow, EndlessEndCountsWithoutGemsAndWaitsOutTheGemDelay) {
     EXPECT_EQ(Sound::PlayCount("UI_XPTick"), 2);
     EXPECT_EQ(Sound::PlayCount("victory"), 0);
     EXPECT_EQ(menu->GemCount(), 0);
+}
+
+// The bottom and top of a row of the victory panel, in the panel's units.
+struct Extent {
+    float bottom;
+    float top;
+};
+
+Extent RowExtent(const Object& panel, std::string_view row, std::string_view picture = {}) {
+    const Object& part = *panel.Find(row);
+    const Object& shown = picture.empty() ? part : *part.Find(picture);
+    const float y = part.LocalPosition().y + (picture.empty() ? 0.0f : shown.LocalPosition().y);
+    if (const auto* sized = shown.Get<SizedSprite>()) {
+        const Rect area = sized->Area();
+        return {y + area.y / PixelsPerUnit, y + area.Max().y / PixelsPerUnit};
+    }
+    const Rect area = shown.Get<Sprite>()->GetPicture()->Area();
+    return {y + area.y, y + area.Max().y};
+}
+
+// A row with nothing to show is closed up: the rows that show stand no further apart, and no closer, than in
+// the full panel, which keeps its middle, wraps its rows and still carries the buttons on its bottom edge.
+TEST_F(ResultWindow, ClosesUpTheRowsThatStayEmpty) {
+    struct Layout {
+        std::vector<float> gaps;
+        float buttonsOverEdge;
+    };
+    const auto layout = [&](const char* what, auto show, std::vector<const char*> rows) {
+        Object& result = Template::Load("Prefab/UI/HUD/GameOverMenu").Instantiate(windows);
+        show(*result.Get<GameOverMenu>());
+        const Object& panel = *result.Find("Window");
+        const Extent back = RowExtent(panel, "Back");
+        Layout found{{}, panel.Find("Done")->LocalPosition().y - back.bottom};
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const auto extent = [&](std::string_view row) {
+                return row == "RuneGroup" ? RowExtent(panel, row, "Rune_0") : RowExtent(panel, row);
+            };
+            if (i > 0)
+                found.gaps.push_back(extent(rows[i - 1]).bottom - extent(rows[i]).top);
+        }
+        EXPECT_NEAR(back.bottom + back.top, 0.0f, 1e-4f) << what;
+        EXPECT_GT(RowExtent(panel, rows.front()).top, back.top) << what << ": the headline crowns the panel";
+        EXPECT_GT(RowExtent(panel, rows.back()).bottom, back.bottom) << what;
+        result.Destroy();
+        return found;
+    };
+
+    SetRunes({DifficultyType::Blood});
+    const Layout full =
+        layout("victory with runes", [](GameOverMenu& menu) { menu.Show(true, 2, 100, 0, false); },
+               {"Headline", "GemSockets", "RuneGroup", "Ledger"});
+    UserProfile::StageProfile()->_difficultyState[DifficultyType::Blood] = false;
+    const Layout withoutRunes =
+        layout("victory without runes", [](GameOverMenu& menu) { menu.Show(true, 2, 100, 0, false); },
+               {"Headline", "GemSockets", "Ledger"});
+    SetRunes({DifficultyType::Infinity});
+    const Layout endless = layout("endless run", [](GameOverMenu& menu) { menu.ShowEndlessMode(100, 0); },
+                                  {"Headline", "RuneGroup", "Ledger"});
+
+    const auto [closest, widest] = std::ranges::minmax(full.gaps);
+    for (const auto& [what, closed] :
+         {std::pair{"victory without runes", &withoutRunes}, {"endless run", &endless}}) {
+        for (const float gap : closed->gaps) {
+            EXPECT_LE(gap, widest + 1e-4f) << what;
+            EXPECT_GE(gap, closest - 1e-4f) << what;
+        }
+        EXPECT_NEAR(closed->buttonsOverEdge, full.buttonsOverEdge, 1e-4f) << what;
+    }
 }
 
 // When each gem of a result comes up, in seconds after the window opened.
