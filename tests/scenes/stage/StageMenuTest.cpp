@@ -5,7 +5,9 @@
 #include "core/services/CloudManager.h"
 #include "core/services/LeaderboardManager.h"
 #include "core/text/TextManager.h"
+#include "engine/controls/Controls.h"
 #include "engine/controls/HitBox.h"
+#include "engine/drawing/Camera.h"
 #include "engine/online/OnlineSettings.h"
 #include "engine/online/PollTimer.h"
 #include "engine/system/Application.h"
@@ -346,6 +348,44 @@ TEST_F(StageMenu, TheCommunityButtonOpensOnlyASecureConfiguredPage) {
     Answer(&MessageBox::OnClickLeftButton);
     EXPECT_EQ(Application::OpenedAddresses().size(), 1U);
     EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(HasSubstr("ssh://example.org")));
+}
+
+// Each stage's button, however near the map's edge, can be brought where all of it shows and takes a tap
+// clear of the menu drawer, the experience bar and the gem box: the map is moved as far towards it as the
+// camera lets it go.
+TEST_F(StageMenu, EveryStageButtonCanBeBroughtClearOfTheInterface) {
+    // Every stage won, by a player who has answered the stage map's notices already.
+    for (const char* notice :
+         {"DidWatchEndingMessage", "DidWatchRateThisGameMessage", "DidWatchKestrune2ReleaseNotice"})
+        Preferences::SetInt(notice, 1);
+    UserGameProfile& profile = *UserProfile::GameProfile();
+    for (const StageData& stage : DataManager::GetStageDatas()) {
+        profile.SetStageClearInfo(stage.UniqueID, 3, stage.BaseEXP, 0, false);
+        if (!stage.SpecialRequirement.empty())
+            profile.SetCustomStageClearInfo(stage.SpecialRequirement, 1, 1, 1, false);
+    }
+    OpenMap();
+    ASSERT_EQ(MessageBox::Current(), nullptr) << MessageBox::Current()->Message();
+    Object& map = *World::Find("StageMap");
+    for (const StageData& stage : DataManager::GetStageDatas()) {
+        const Object* const button = World::Find("StageButton_" + stage.UniqueID);
+        ASSERT_NE(button, nullptr) << stage.UniqueID;
+        map.SetLocalPosition(-button->LocalPosition() * map.LocalScale().x);
+        game.RunFrames(2);
+        const HitBox& box = *button->Get<HitBox>();
+        const Rect area = box.Area();
+        constexpr float Inset = 0.03f;
+        for (const Vector2 corner :
+             {Vector2{area.x + Inset, area.y + Inset}, Vector2{area.Max().x - Inset, area.y + Inset},
+              Vector2{area.x + Inset, area.Max().y - Inset},
+              Vector2{area.Max().x - Inset, area.Max().y - Inset}, area.Center()}) {
+            const Vector2 screen =
+                Camera::Interface()->WorldToScreen(box.Frame().WorldTransform().Apply(corner));
+            const Object* const taker = Controls::ObjectAt(screen);
+            EXPECT_EQ(taker, button) << stage.UniqueID << " at " << screen.x << ", " << screen.y
+                                     << " is under " << (taker ? taker->Name() : std::string_view("nothing"));
+        }
+    }
 }
 
 TEST_F(StageMenu, TheCreditsButtonFadesToTheCredits) {
