@@ -2,8 +2,8 @@
 
 #include "battle/tutorial/TutorialManager.h"
 #include "battle/waves/SpawnManager.h"
-#include "combat/traps/ConsumableSkill.h"
 #include "combat/traps/Trap.h"
+#include "combat/traps/consumables/ConsumableSkill.h"
 #include "combat/units/DynamicObstacleManager.h"
 #include "combat/units/Formula.h"
 #include "combat/units/Unit.h"

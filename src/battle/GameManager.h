@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/CameraManager.h"
-#include "combat/traps/ConsumableSkill.h"
+#include "combat/traps/consumables/ConsumableSkill.h"
 #include "core/types/CampaignTypes.h"
 #include "core/types/CombatTypes.h"
 #include "core/types/MapTypes.h"

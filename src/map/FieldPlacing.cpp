@@ -1,6 +1,6 @@
 #include "map/Field.h"
 
-#include "combat/traps/ConsumableTrap.h"
+#include "combat/traps/consumables/ConsumableTrap.h"
 #include "combat/units/Unit.h"
 #include "core/data/DataManager.h"
 #include "core/services/AchievementManager.h"

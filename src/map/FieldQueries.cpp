@@ -1,6 +1,6 @@
 #include "map/Field.h"
 
-#include "combat/traps/Trap_Circuit.h"
+#include "combat/traps/circuits/Trap_Circuit.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #include "BattleScene.h"
 
 #include "battle/tutorial/TutorialManager.h"
-#include "combat/traps/ConsumableSkill.h"
+#include "combat/traps/consumables/ConsumableSkill.h"
 #include "engine/sound/Sound.h"
 #include "game/Unlocks.h"
 

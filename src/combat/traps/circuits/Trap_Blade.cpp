@@ -1,4 +1,4 @@
-#include "combat/traps/Trap_Blade.h"
+#include "combat/traps/circuits/Trap_Blade.h"
 
 #include "battle/effects/EffectManager.h"
 #include "combat/units/Unit.h"

@@ -1,4 +1,4 @@
-#include "combat/traps/Trap_Circuit.h"
+#include "combat/traps/circuits/Trap_Circuit.h"
 
 #include "map/Field.h"
 #include "map/tiles/Tile.h"

@@ -1,4 +1,4 @@
-#include "combat/traps/Trap_Circuit_Delay.h"
+#include "combat/traps/circuits/Trap_Circuit_Delay.h"
 
 #include "core/GameConstants.h"
 

@@ -1,4 +1,4 @@
-#include "combat/traps/Trap_Circuit_Wire.h"
+#include "combat/traps/circuits/Trap_Circuit_Wire.h"
 
 #include "core/GameConstants.h"
 #include "engine/animation/Animator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/traps/Trap_Circuit.h"
+#include "combat/traps/circuits/Trap_Circuit.h"
 
 namespace kestrune {
 

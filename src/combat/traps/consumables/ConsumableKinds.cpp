@@ -1,4 +1,4 @@
-#include "combat/traps/ConsumableKinds.h"
+#include "combat/traps/consumables/ConsumableKinds.h"
 
 #include "battle/effects/EffectManager.h"
 #include "combat/projectiles/Projectile.h"

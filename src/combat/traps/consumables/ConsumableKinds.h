@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/traps/ConsumableTrap.h"
+#include "combat/traps/consumables/ConsumableTrap.h"
 
 namespace kestrune {
 

@@ -1,4 +1,4 @@
-#include "combat/traps/ConsumableSkill.h"
+#include "combat/traps/consumables/ConsumableSkill.h"
 
 #include "core/GameConstants.h"
 #include "core/data/DataManager.h"

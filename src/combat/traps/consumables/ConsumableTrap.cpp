@@ -1,4 +1,4 @@
-#include "combat/traps/ConsumableTrap.h"
+#include "combat/traps/consumables/ConsumableTrap.h"
 
 #include "battle/effects/EffectManager.h"
 #include "combat/traps/Trap_Barricade.h"

@@ -2,12 +2,12 @@
 
 #include "combat/traps/Trap.h"
 #include "combat/traps/Trap_Barricade.h"
-#include "combat/traps/Trap_Blade.h"
 #include "combat/traps/Trap_Grind.h"
 #include "combat/traps/Trap_Harvester.h"
 #include "combat/traps/Trap_Spawner.h"
 #include "combat/traps/Trap_Tar.h"
 #include "combat/traps/Trap_Wind.h"
+#include "combat/traps/circuits/Trap_Blade.h"
 #include "combat/units/Unit.h"
 #include "core/data/CampaignData.h"
 #include "core/data/TrapData.h"
