@@ -132,7 +132,8 @@ TEST(UnitTemplates, TheKindsWithClassesOfTheirOwnCarryWhatTheyNeed) {
     }
     // Every flier hovers, whatever its kind.
     for (const std::string& name : Resources::List("Prefab/Units")) {
-        const Json* layer = Resources::ReadJson(name).Find("layer");
+        const Json unit = Resources::ReadJson(name);
+        const Json* layer = unit.Find("layer");
         if (name.find("/Unit_") != std::string::npos && layer && *layer->AsString() == "Air") {
             EXPECT_TRUE(FindInherited(name, "Unit_Air", "_type")) << name;
         }
