@@ -2,7 +2,7 @@
 #include "DrawPicture.h"
 #include "platform/window/Window.h"
 #include "ui/hud/GameUIManager.h"
-#include "ui/windows/LoadOutMenu.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>

@@ -126,10 +126,7 @@
 #include "ui/transitions/SceneTransition.h"
 #include "ui/windows/AchievementWindowItem.h"
 #include "ui/windows/CaptionFit.h"
-#include "ui/windows/LoadOutMenu.h"
-#include "ui/windows/LoadOutWidget.h"
 #include "ui/windows/MessageBox.h"
-#include "ui/windows/OptionsMenu.h"
 #include "ui/windows/PopupDialog.h"
 #include "ui/windows/ProtipWindow.h"
 #include "ui/windows/TapEffect.h"
@@ -140,8 +137,11 @@
 #include "ui/windows/UIEffect.h"
 #include "ui/windows/UITextEffect.h"
 #include "ui/windows/UIWindow.h"
-#include "ui/windows/UpgradeItem.h"
-#include "ui/windows/UpgradeWindow.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
+#include "ui/windows/loadout/LoadOutWidget.h"
+#include "ui/windows/mastery/UpgradeItem.h"
+#include "ui/windows/mastery/UpgradeWindow.h"
+#include "ui/windows/options/OptionsMenu.h"
 
 namespace kestrune {
 namespace {

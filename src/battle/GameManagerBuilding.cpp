@@ -20,7 +20,7 @@
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/rings/BuildRules.h"
 #include "ui/hud/rings/TrapMenu.h"
-#include "ui/windows/LoadOutWidget.h"
+#include "ui/windows/loadout/LoadOutWidget.h"
 
 #include <algorithm>
 #include <fmt/core.h>

@@ -16,7 +16,7 @@
 #include "playtest/State.h"
 #include "ui/hud/bar/BuildButton.h"
 #include "ui/transitions/SceneChange.h"
-#include "ui/windows/LoadOutMenu.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
 
 #include <fmt/core.h>
 

@@ -22,10 +22,10 @@
 #include "scenes/stage/windows/DownloadedMapWindow.h"
 #include "scenes/stage/windows/LeaderboardWindow.h"
 #include "ui/windows/MessageBox.h"
-#include "ui/windows/OptionsMenu.h"
 #include "ui/windows/ProtipWindow.h"
 #include "ui/windows/Tooltip.h"
-#include "ui/windows/UpgradeWindow.h"
+#include "ui/windows/mastery/UpgradeWindow.h"
+#include "ui/windows/options/OptionsMenu.h"
 
 #include <cmath>
 

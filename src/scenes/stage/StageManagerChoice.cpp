@@ -13,9 +13,9 @@
 #include "scenes/stage/windows/LeaderboardWindow.h"
 #include "ui/transitions/LoadingDoor.h"
 #include "ui/windows/MessageBox.h"
-#include "ui/windows/OptionsMenu.h"
 #include "ui/windows/ProtipWindow.h"
-#include "ui/windows/UpgradeWindow.h"
+#include "ui/windows/mastery/UpgradeWindow.h"
+#include "ui/windows/options/OptionsMenu.h"
 
 #include <cmath>
 

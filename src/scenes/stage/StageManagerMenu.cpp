@@ -17,9 +17,9 @@
 #include "scenes/stage/windows/LeaderboardWindow.h"
 #include "ui/transitions/SceneTransition.h"
 #include "ui/windows/MessageBox.h"
-#include "ui/windows/OptionsMenu.h"
 #include "ui/windows/ProtipWindow.h"
-#include "ui/windows/UpgradeWindow.h"
+#include "ui/windows/mastery/UpgradeWindow.h"
+#include "ui/windows/options/OptionsMenu.h"
 
 #include <string>
 

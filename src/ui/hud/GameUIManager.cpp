@@ -25,13 +25,13 @@
 #include "ui/hud/rings/SubBuildMenu.h"
 #include "ui/hud/rings/TrapMenu.h"
 #include "ui/hud/rings/TrapPreview.h"
-#include "ui/windows/LoadOutMenu.h"
-#include "ui/windows/LoadOutWidget.h"
-#include "ui/windows/OptionsMenu.h"
 #include "ui/windows/Tooltip.h"
 #include "ui/windows/UIAnchor.h"
 #include "ui/windows/UITextEffect.h"
-#include "ui/windows/UpgradeWindow.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
+#include "ui/windows/loadout/LoadOutWidget.h"
+#include "ui/windows/mastery/UpgradeWindow.h"
+#include "ui/windows/options/OptionsMenu.h"
 
 #include <cmath>
 #include <string>

@@ -27,7 +27,7 @@
 #include "ui/hud/rings/TierUpgradeButton.h"
 #include "ui/hud/rings/TrapMenu.h"
 #include "ui/hud/rings/TrapPreview.h"
-#include "ui/windows/LoadOutMenu.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
 
 #include <array>
 

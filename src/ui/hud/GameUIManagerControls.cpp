@@ -17,12 +17,12 @@
 #include "ui/hud/rings/TrapMenu.h"
 #include "ui/transitions/LoadingDoor.h"
 #include "ui/transitions/SceneTransition.h"
-#include "ui/windows/LoadOutMenu.h"
-#include "ui/windows/LoadOutWidget.h"
 #include "ui/windows/MessageBox.h"
-#include "ui/windows/OptionsMenu.h"
 #include "ui/windows/TutorialWindow.h"
-#include "ui/windows/UpgradeWindow.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
+#include "ui/windows/loadout/LoadOutWidget.h"
+#include "ui/windows/mastery/UpgradeWindow.h"
+#include "ui/windows/options/OptionsMenu.h"
 
 namespace kestrune {
 namespace {

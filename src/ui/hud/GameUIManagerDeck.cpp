@@ -12,8 +12,8 @@
 #include "engine/system/Screen.h"
 #include "ui/hud/bar/BottomPanel.h"
 #include "ui/hud/bar/BuildButton.h"
-#include "ui/windows/LoadOutMenu.h"
-#include "ui/windows/LoadOutWidget.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
+#include "ui/windows/loadout/LoadOutWidget.h"
 
 #include <fmt/core.h>
 

@@ -8,9 +8,9 @@
 #include "ui/hud/bar/BuildButton.h"
 #include "ui/hud/menus/PauseMenu.h"
 #include "ui/hud/rings/BuildMenu.h"
-#include "ui/windows/LoadOutMenu.h"
-#include "ui/windows/LoadOutWidget.h"
 #include "ui/windows/Tooltip.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
+#include "ui/windows/loadout/LoadOutWidget.h"
 
 #include <fmt/core.h>
 

@@ -13,8 +13,8 @@
 #include "engine/text/TextMesh.h"
 #include "map/tiles/Tile.h"
 #include "ui/hud/GameUIManager.h"
-#include "ui/windows/LoadOutMenu.h"
-#include "ui/windows/UpgradeWindow.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
+#include "ui/windows/mastery/UpgradeWindow.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "ui/windows/LoadOutMenu.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
 
 #include "battle/GameManager.h"
 #include "battle/tutorial/TutorialManager.h"
@@ -14,8 +14,8 @@
 #include "engine/text/TextMesh.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/bar/BuildButton.h"
-#include "ui/windows/LoadOutWidget.h"
-#include "ui/windows/UpgradeWindow.h"
+#include "ui/windows/loadout/LoadOutWidget.h"
+#include "ui/windows/mastery/UpgradeWindow.h"
 
 #include <fmt/core.h>
 

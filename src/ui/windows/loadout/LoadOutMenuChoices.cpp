@@ -11,8 +11,8 @@
 #include "engine/text/TextMesh.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/bar/BuildButton.h"
-#include "ui/windows/LoadOutMenu.h"
-#include "ui/windows/LoadOutWidget.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
+#include "ui/windows/loadout/LoadOutWidget.h"
 
 #include <fmt/core.h>
 

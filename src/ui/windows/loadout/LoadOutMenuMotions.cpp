@@ -6,7 +6,7 @@
 #include "engine/scene/Time.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/bar/BuildButton.h"
-#include "ui/windows/LoadOutMenu.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "ui/windows/LoadOutWidget.h"
+#include "ui/windows/loadout/LoadOutWidget.h"
 
 #include "battle/GameManager.h"
 #include "core/GameConstants.h"
 #include "engine/scene/Time.h"
 #include "ui/hud/GameUIManager.h"
-#include "ui/windows/LoadOutMenu.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/windows/UpgradeItem.h"
+#include "ui/windows/mastery/UpgradeItem.h"
 
 #include "core/GameConstants.h"
 #include "core/data/DataManager.h"
@@ -11,7 +11,7 @@
 #include "engine/scene/Time.h"
 #include "engine/text/TextMesh.h"
 #include "ui/hud/bar/BuildButton.h"
-#include "ui/windows/UpgradeWindow.h"
+#include "ui/windows/mastery/UpgradeWindow.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "ui/windows/UpgradeWindow.h"
+#include "ui/windows/mastery/UpgradeWindow.h"
 
 #include "battle/GameManager.h"
 #include "battle/tutorial/TutorialManager.h"
@@ -21,10 +21,10 @@
 #include "map/Field.h"
 #include "scenes/stage/Gembox.h"
 #include "ui/hud/GameUIManager.h"
-#include "ui/windows/LoadOutMenu.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/windows/Tooltip.h"
-#include "ui/windows/UpgradeItem.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
+#include "ui/windows/mastery/UpgradeItem.h"
 
 #include <climits>
 #include <type_traits>

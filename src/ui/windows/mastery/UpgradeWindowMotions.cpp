@@ -7,9 +7,9 @@
 #include "scenes/stage/Gembox.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/bar/BuildButton.h"
-#include "ui/windows/LoadOutMenu.h"
-#include "ui/windows/UpgradeItem.h"
-#include "ui/windows/UpgradeWindow.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
+#include "ui/windows/mastery/UpgradeItem.h"
+#include "ui/windows/mastery/UpgradeWindow.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The options window's set-up and the controls of its first group, which act at once.
-#include "ui/windows/OptionsMenu.h"
+#include "ui/windows/options/OptionsMenu.h"
 
 #include "battle/GameManager.h"
 #include "battle/effects/EffectManager.h"

@@ -1,5 +1,5 @@
 // The options window's display and language groups, and the two questions before a progress reset.
-#include "ui/windows/OptionsMenu.h"
+#include "ui/windows/options/OptionsMenu.h"
 
 #include "core/GameConstants.h"
 #include "engine/controls/Hoverable.h"

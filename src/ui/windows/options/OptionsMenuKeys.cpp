@@ -1,5 +1,5 @@
 // The options window's key-binding panel. It edits a copy of the bindings, which only Save hands back.
-#include "ui/windows/OptionsMenu.h"
+#include "ui/windows/options/OptionsMenu.h"
 
 #include "core/GameConstants.h"
 #include "core/settings/OptionManager.h"

@@ -6,8 +6,8 @@
 #include "engine/sound/Sound.h"
 #include "game/Unlocks.h"
 #include "ui/hud/bar/BuildButton.h"
-#include "ui/windows/LoadOutMenu.h"
-#include "ui/windows/LoadOutWidget.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
+#include "ui/windows/loadout/LoadOutWidget.h"
 
 #include <fmt/core.h>
 

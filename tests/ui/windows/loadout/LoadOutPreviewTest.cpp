@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/data/Enum.h"
 #include "ui/hud/bar/BuildButton.h"
-#include "ui/windows/LoadOutMenu.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
 
 #include <fmt/core.h>
 

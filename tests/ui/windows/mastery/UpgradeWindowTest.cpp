@@ -15,12 +15,12 @@
 #include "scenes/stage/StageManager.h"
 #include "support/TestPlayer.h"
 #include "ui/hud/bar/BuildButton.h"
-#include "ui/windows/LoadOutMenu.h"
-#include "ui/windows/LoadOutWidget.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/windows/Tooltip.h"
-#include "ui/windows/UpgradeItem.h"
-#include "ui/windows/UpgradeWindow.h"
+#include "ui/windows/loadout/LoadOutMenu.h"
+#include "ui/windows/loadout/LoadOutWidget.h"
+#include "ui/windows/mastery/UpgradeItem.h"
+#include "ui/windows/mastery/UpgradeWindow.h"
 
 #include <fmt/core.h>
 

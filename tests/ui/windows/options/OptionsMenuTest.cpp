@@ -1,4 +1,4 @@
-#include "ui/windows/OptionsMenu.h"
+#include "ui/windows/options/OptionsMenu.h"
 
 #include "battle/BattleScene.h"
 #include "core/settings/OptionManager.h"
