@@ -199,8 +199,13 @@ void Formula::ForEachTrapInRange(Vector2 position, float range, const std::funct
     const Tile* const center = field ? field->GetTile(position.x, position.y) : nullptr;
     if (!center)
         return;
-    const int rows = static_cast<int>(range / GameConstants::TileHeight);
-    const int cols = static_cast<int>(range / GameConstants::TileWidth);
+    // In tiles each way, and no farther than the map reaches: a template's range may hold any number.
+    const auto reach = [range](float tileSize, int tiles) {
+        const float steps = range / tileSize;
+        return steps > 0.0f ? static_cast<int>(std::min(steps, static_cast<float>(tiles))) : 0;
+    };
+    const int rows = reach(GameConstants::TileHeight, field->Height());
+    const int cols = reach(GameConstants::TileWidth, field->Width());
     for (int row = center->Row() - rows; row <= center->Row() + rows; ++row) {
         for (int col = center->Col() - cols; col <= center->Col() + cols; ++col) {
             const Tile* const tile = field->GetTile(row, col);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace kestrune {
@@ -270,6 +271,18 @@ TEST_F(SkillSearch, AllTrapsInRangeNeedsMoreThanThreeAndTheEmpStunsThemAll) {
     for (const Trap* const trap : near)
         EXPECT_TRUE(trap->IsStun());
     EXPECT_FALSE(far.IsStun());
+}
+
+TEST_F(SkillSearch, ARangeOfAnySizeSearchesNoFartherThanTheMap) {
+    Unit& robot = Spawn(Field::GetTilePosition(2, 12), SideType::Enemy);
+    Settle();
+    for (const int col : {0, 5, 10, 15})
+        InstallTrap(7, col, TrapType::Dart);
+    _game.RunFrames();
+    // A template's range may hold any number; one past every count of tiles takes the whole map.
+    for (const float range : {1e12f, 2147483648.0f, std::numeric_limits<float>::infinity()})
+        EXPECT_EQ(Find(Search::AllTrapsInRange, robot, range).size(), 4U) << range;
+    EXPECT_TRUE(Find(Search::AllTrapsInRange, robot, -1e12f).empty());
 }
 
 TEST_F(SkillSearch, KickAndBuffActOnUnitTargetsOnly) {
