@@ -6,8 +6,17 @@
 #include "engine/scene/Time.h"
 #include "engine/text/TextMesh.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace kestrune::Tweens {
 namespace {
+
+constexpr float BoardOvershoot = 0.1f;
+constexpr float DropTime = 0.38f;
+constexpr float SettleTime = 0.08f;
+constexpr float DipTime = 0.08f;
+constexpr float LiftTime = 0.25f;
 
 // Runs `apply` with the eased value each frame for `duration` seconds, then once with the target.
 template <class Target, class Apply>
@@ -21,6 +30,17 @@ Routine Ease(Ref<Target> target, float from, float to, float duration, Apply app
             co_return;
     }
     apply(*target, to);
+}
+
+// The first step already moves, by one frame's time, and the last lands on `to`.
+Routine Slide(Ref<Object> board, Vector2 from, Vector2 to, float duration) {
+    for (float t = 0.0f;;) {
+        t += Time::Delta();
+        board->SetLocalPosition(Lerp(from, to, EaseOut(std::min(t, duration) / duration)));
+        if (t >= duration)
+            break;
+        co_await NextFrame();
+    }
 }
 
 void SetScale(Object& object, float scale) {
@@ -59,6 +79,28 @@ Routine FadeTo(Ref<Sprite> sprite, float alpha, float duration) {
 Routine FadeTo(Ref<TextMesh> text, float alpha, float duration) {
     const float from = text ? text->Alpha() : alpha;
     return Ease(text, from, alpha, duration, &SetTextAlpha);
+}
+
+Routine DropBoard(Ref<Object> board, float distance) {
+    if (!board)
+        co_return;
+    const Vector2 start = board->LocalPosition();
+    const Vector2 low = start - Vector2{0.0f, distance + BoardOvershoot};
+    auto drop = Slide(board, start, low, DropTime);
+    co_await std::move(drop);
+    auto settle = Slide(board, low, start - Vector2{0.0f, distance}, SettleTime);
+    co_await std::move(settle);
+}
+
+Routine LiftBoard(Ref<Object> board, float distance) {
+    if (!board)
+        co_return;
+    const Vector2 start = board->LocalPosition();
+    const Vector2 low = start - Vector2{0.0f, BoardOvershoot};
+    auto dip = Slide(board, start, low, DipTime);
+    co_await std::move(dip);
+    auto lift = Slide(board, low, start + Vector2{0.0f, distance}, LiftTime);
+    co_await std::move(lift);
 }
 
 void Shakes::Settle(Object& target) {

@@ -19,6 +19,12 @@ Routine ScaleYTo(Ref<Object> target, float scale, float duration);
 Routine FadeTo(Ref<Sprite> sprite, float alpha, float duration);
 Routine FadeTo(Ref<TextMesh> text, float alpha, float duration);
 
+// A hanging board's drop into view and its lift out of it, on the scaled clock: the drop falls `distance` and
+// a little more, then settles back by that little; the lift first dips by as much, then rises `distance`. A
+// board that is gone by the start moves nothing.
+Routine DropBoard(Ref<Object> board, float distance);
+Routine LiftBoard(Ref<Object> board, float distance);
+
 // The shakes of one object, which may overlap: the first remembers where the object rests, the last puts it
 // back there.
 struct Shakes {

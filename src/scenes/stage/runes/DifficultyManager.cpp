@@ -108,7 +108,7 @@ void DifficultyManager::Wake() {
 
 void DifficultyManager::OnDisable() {
     _isMoving = false;
-    _runningShakes = 0;
+    _shakes.running = 0;
     if (_transform)
         _transform->SetLocalPosition(_hangingPosition);
     if (_blackCover)

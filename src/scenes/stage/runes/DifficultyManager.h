@@ -3,6 +3,7 @@
 #include "core/types/CampaignTypes.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Object.h"
+#include "ui/Tweens.h"
 
 #include <optional>
 #include <string>
@@ -79,8 +80,6 @@ private:
     Routine Coroutine_Flash();
     Routine Coroutine_FadeTo(Ref<Sprite> sprite, float targetAlpha, float duration);
     Routine Coroutine_Shake(float duration, float size);
-    // Moves the board from one local position to another with the ease e on scaled time.
-    Routine Coroutine_Slide(Vector2 from, Vector2 to, float duration);
     // Puffs of smoke thrown away from a control, a flash over it and a thud.
     void Burst(const Object& target, int puffCount, float offsetBound, float minForce, float maxForce);
     // A motion starts from where the board rests, not from where a shake has pushed it.
@@ -110,8 +109,7 @@ private:
     // The rune tooltip returns to its place in the template, so that a tall text never walks it away.
     Vector2 _tooltipPosition;
     Vector2 _hangingPosition;
-    int _runningShakes = 0;
-    Vector2 _shakeOrigin;
+    Tweens::Shakes _shakes;
 };
 
 } // namespace kestrune

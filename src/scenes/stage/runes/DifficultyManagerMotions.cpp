@@ -9,9 +9,9 @@
 #include "engine/controls/Toggle.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/math/Math.h"
-#include "engine/math/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/text/TextMesh.h"
+#include "ui/Tweens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,18 +22,11 @@ namespace {
 
 constexpr float HalfPi = std::numbers::pi_v<float> / 2.0f;
 
-// The drop overshoots its place by a little and settles back; the rise first dips by as much.
+// How far the board hangs down into view.
 constexpr float DropDistance = 3.4f;
-constexpr float Overshoot = 0.1f;
-constexpr float DropTime = 0.38f;
-constexpr float SettleTime = 0.08f;
-constexpr float DipTime = 0.08f;
-constexpr float RiseTime = 0.25f;
 
 constexpr float FlashRiseTime = 0.03f;
 constexpr float FlashFallTime = 0.3f;
-// The pop curve's own constant, not half of pi.
-constexpr float PopConstant = 1.57f;
 
 // Long enough for the board to have landed before a new rune breaks out of its cover.
 constexpr float RevealDelay = 0.5f;
@@ -61,40 +54,15 @@ constexpr Vector2 FlashScale{0.8f, 1.2f};
 
 constexpr float RankPollInterval = 0.5f;
 
-float Ease(float elapsed, float duration) {
-    return std::sin(std::min(elapsed, duration) / duration * HalfPi);
-}
-
-float Pop(float fraction) {
-    return std::sin(std::sin(fraction * PopConstant) * PopConstant);
-}
-
 } // namespace
-
-Routine DifficultyManager::Coroutine_Slide(Vector2 from, Vector2 to, float duration) {
-    const Ref<Object> board = _transform;
-    for (float t = 0.0f;;) {
-        t += Time::Delta();
-        board->SetLocalPosition(from + (to - from) * Ease(t, duration));
-        if (t >= duration)
-            break;
-        co_await NextFrame();
-    }
-}
 
 Routine DifficultyManager::Coroutine_Show() {
     _isMoving = true;
     if (_expMesh)
         _expMesh->SetColor(Color::White);
     EndShakes();
-    if (_transform) {
-        const Vector2 start = _transform->LocalPosition();
-        const Vector2 low = start - Vector2{0.0f, DropDistance + Overshoot};
-        auto drop = Coroutine_Slide(start, low, DropTime);
-        co_await std::move(drop);
-        auto settle = Coroutine_Slide(low, start - Vector2{0.0f, DropDistance}, SettleTime);
-        co_await std::move(settle);
-    }
+    auto drop = Tweens::DropBoard(_transform, DropDistance);
+    co_await std::move(drop);
     _isMoving = false;
 }
 
@@ -102,14 +70,8 @@ Routine DifficultyManager::Coroutine_Hide() {
     _isMoving = true;
     GameConstants::PlaySFX("Dart_hit_1");
     EndShakes();
-    if (_transform) {
-        const Vector2 start = _transform->LocalPosition();
-        const Vector2 low = start - Vector2{0.0f, Overshoot};
-        auto dip = Coroutine_Slide(start, low, DipTime);
-        co_await std::move(dip);
-        auto rise = Coroutine_Slide(low, start + Vector2{0.0f, DropDistance}, RiseTime);
-        co_await std::move(rise);
-    }
+    auto lift = Tweens::LiftBoard(_transform, DropDistance);
+    co_await std::move(lift);
     _isMoving = false;
     Owner().SetActive(false);
 }
@@ -132,14 +94,14 @@ Routine DifficultyManager::Coroutine_Flash() {
     const Ref<Sprite> flash = _flashSprite;
     for (float elapsed = 0.0f;;) {
         elapsed = std::min(elapsed + Time::Delta(), FlashRiseTime);
-        flash->SetColor(Color::White.WithAlpha(Pop(elapsed / FlashRiseTime)));
+        flash->SetColor(Color::White.WithAlpha(PopCurve(elapsed / FlashRiseTime)));
         co_await NextFrame();
         if (elapsed >= FlashRiseTime)
             break;
     }
     for (float elapsed = 0.0f;;) {
         elapsed = std::min(elapsed + Time::Delta(), FlashFallTime);
-        flash->SetColor(Color::White.WithAlpha(Pop(1.0f - elapsed / FlashFallTime)));
+        flash->SetColor(Color::White.WithAlpha(PopCurve(1.0f - elapsed / FlashFallTime)));
         if (elapsed >= FlashFallTime)
             break;
         co_await NextFrame();
@@ -163,7 +125,7 @@ Routine DifficultyManager::Coroutine_ShowButton(Ref<Object> button) {
         elapsed += Time::UnscaledDelta();
         if (elapsed >= PopTime)
             break;
-        button->SetLocalScale(PopScale - (PopScale - 1.0f) * Pop(elapsed / PopTime));
+        button->SetLocalScale(PopScale - (PopScale - 1.0f) * PopCurve(elapsed / PopTime));
         co_await NextFrame();
     }
     // The curve ends a hair short of 1; an icon at its exact size stays crisp.
@@ -182,44 +144,27 @@ Routine DifficultyManager::Coroutine_RuneEnableEffect(DifficultyType rune) {
 void DifficultyManager::Burst(const Object& target, int puffCount, float offsetBound, float minForce,
                               float maxForce) {
     const Vector2 center = target.WorldPosition();
-    for (int i = 0; i < puffCount; ++i) {
-        const float dx = Random::Range(-offsetBound, offsetBound);
-        const float dy = Random::Range(-offsetBound, offsetBound);
-        const float force = Random::Range(minForce, maxForce);
-        const Vector2 offset{dx, dy};
-        EffectManager::SpawnUISmoke(center + offset, force, offset.Normalized(), 1, SmokeSortingOrder,
-                                    SmokeScale);
-    }
+    EffectManager::SpawnUISmokeBurst(center, {offsetBound, offsetBound}, puffCount, minForce, maxForce,
+                                     SmokeSortingOrder, SmokeScale);
     EffectManager::SpawnUIFlasher(center, FlashSprite, FlashScale, FlashSortingOrder);
     GameConstants::PlaySFX("boulder_smash");
 }
 
-// On the real-time clock. Shakes may overlap; the board goes back to where the first found it when the last
-// one ends.
+// Run under a name of its own, so that a motion can stop every shake at once.
 Routine DifficultyManager::Coroutine_Shake(float duration, float size) {
     if (!_transform)
         co_return;
-    const Ref<Object> board = _transform;
-    if (_runningShakes++ == 0)
-        _shakeOrigin = board->LocalPosition();
-    const double start = Time::RealNow();
-    while (Time::RealNow() - start < static_cast<double>(duration)) {
-        const float dx = Random::Range(-size, size);
-        const float dy = Random::Range(-size, size);
-        board->SetLocalPosition(_shakeOrigin + Vector2{dx, dy});
-        co_await NextFrame();
-    }
-    if (--_runningShakes == 0)
-        board->SetLocalPosition(_shakeOrigin);
+    auto shake = Tweens::Shake(&_shakes, _transform, duration, size);
+    co_await std::move(shake);
 }
 
 void DifficultyManager::EndShakes() {
-    if (_runningShakes == 0)
+    if (_shakes.running == 0)
         return;
     StopRoutine("Coroutine_Shake");
-    _runningShakes = 0;
     if (_transform)
-        _transform->SetLocalPosition(_shakeOrigin);
+        _shakes.Settle(*_transform);
+    _shakes.running = 0;
 }
 
 Routine DifficultyManager::Coroutine_GetRank(const StageData* data) {

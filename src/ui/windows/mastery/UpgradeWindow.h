@@ -112,7 +112,6 @@ private:
     Routine Coroutine_Show();
     Routine Coroutine_Hide();
     Routine Coroutine_FadeTo(Ref<Sprite> sprite, float targetAlpha, float duration);
-    Routine Coroutine_Slide(Vector2 from, Vector2 to, float duration);
 
     Ref<Object> _transform;
     const Template* _upgradeItemPrefab = nullptr;

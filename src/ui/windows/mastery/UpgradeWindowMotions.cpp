@@ -5,13 +5,13 @@
 #include "engine/scene/Time.h"
 #include "engine/text/TextMesh.h"
 #include "scenes/stage/Gembox.h"
+#include "ui/Tweens.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/bar/BuildButton.h"
 #include "ui/windows/loadout/LoadOutMenu.h"
 #include "ui/windows/mastery/UpgradeItem.h"
 #include "ui/windows/mastery/UpgradeWindow.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -21,12 +21,6 @@ namespace {
 
 constexpr float HalfPi = std::numbers::pi_v<float> / 2.0f;
 
-// The drop overshoots its place by a little and settles back; the rise first dips by as much.
-constexpr float Overshoot = 0.1f;
-constexpr float DropTime = 0.38f;
-constexpr float SettleTime = 0.08f;
-constexpr float DipTime = 0.08f;
-constexpr float RiseTime = 0.25f;
 constexpr float ShowPitch = 1.8f;
 
 constexpr float CoverAlpha = 0.6f;
@@ -41,10 +35,6 @@ constexpr float AutoTickIntervalShrink = 0.01f;
 
 // Past this share of its time the gem count shows its target.
 constexpr float GemCountSnap = 0.95f;
-
-float Ease(float elapsed, float duration) {
-    return std::sin(std::min(elapsed, duration) / duration * HalfPi);
-}
 
 } // namespace
 
@@ -184,29 +174,12 @@ Routine UpgradeWindow::Coroutine_FadeTo(Ref<Sprite> sprite, float targetAlpha, f
     sprite->SetAlpha(targetAlpha);
 }
 
-Routine UpgradeWindow::Coroutine_Slide(Vector2 from, Vector2 to, float duration) {
-    const Ref<Object> board = _transform;
-    for (float t = 0.0f;;) {
-        t += Time::Delta();
-        board->SetLocalPosition(from + (to - from) * Ease(t, duration));
-        if (t >= duration)
-            break;
-        co_await NextFrame();
-    }
-}
-
 Routine UpgradeWindow::Coroutine_Show() {
     GameConstants::PlaySFX("UI_Chain", ShowPitch);
     _isMoving = true;
     UpdateGem();
-    if (_transform) {
-        const Vector2 start = _transform->LocalPosition();
-        const Vector2 low = start - Vector2{0.0f, _dropDownDistance + Overshoot};
-        auto drop = Coroutine_Slide(start, low, DropTime);
-        co_await std::move(drop);
-        auto settle = Coroutine_Slide(low, start - Vector2{0.0f, _dropDownDistance}, SettleTime);
-        co_await std::move(settle);
-    }
+    auto drop = Tweens::DropBoard(_transform, _dropDownDistance);
+    co_await std::move(drop);
     _isMoving = false;
 }
 
@@ -214,14 +187,8 @@ Routine UpgradeWindow::Coroutine_Hide() {
     GameConstants::PlaySFX("UI_Chain");
     GameConstants::PlaySFX("Dart_hit_1");
     _isMoving = true;
-    if (_transform) {
-        const Vector2 start = _transform->LocalPosition();
-        const Vector2 low = start - Vector2{0.0f, Overshoot};
-        auto dip = Coroutine_Slide(start, low, DipTime);
-        co_await std::move(dip);
-        auto rise = Coroutine_Slide(low, start + Vector2{0.0f, _dropDownDistance}, RiseTime);
-        co_await std::move(rise);
-    }
+    auto lift = Tweens::LiftBoard(_transform, _dropDownDistance);
+    co_await std::move(lift);
     _isMoving = false;
     if (_loadOutMenu) {
         _loadOutMenu->ShowWindow(LoadOutDelay, true);
