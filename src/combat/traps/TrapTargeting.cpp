@@ -44,7 +44,11 @@ float ClipEdge(float value, const Field& field, Cell cell, bool isColumn) {
     if (std::abs(value) <= HalfTile)
         return value;
     const int sign = value > 0.0f ? 1 : -1;
-    const auto steps = static_cast<int>(std::ceil((std::abs(value) - HalfTile) / GameConstants::TileWidth));
+    // The walk ends at the map's edge, so a range from a template that reaches past it, however far, steps
+    // only that far.
+    const float reach = std::ceil((std::abs(value) - HalfTile) / GameConstants::TileWidth);
+    const auto edge = static_cast<float>(std::max(field.Width(), field.Height()) + 1);
+    const int steps = static_cast<int>(reach < edge ? reach : edge);
     for (int k = 0; k < steps; ++k) {
         const int offset = sign * (k + 1);
         const Tile* const tile = isColumn ? field.GetTile(cell.row, cell.col + offset)

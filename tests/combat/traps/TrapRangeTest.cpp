@@ -5,10 +5,18 @@
 #include "ui/hud/GameUIManager.h"
 #include "ui/hud/rings/TrapMenu.h"
 
+#include <cmath>
+#include <limits>
+
 namespace kestrune {
 namespace {
 
 class TrapRanges : public TrapScene {};
+
+// Reaches the range that a trap keeps from its template before the terrain cuts it.
+struct TemplateRange : Trap {
+    static Vector2& RightBottom(Trap& trap) { return trap.*(&TemplateRange::_originalRangeRightBottom); }
+};
 
 // Each row holds a dart trap in column 5, facing left, whose range reaches 0.84 to the left once halved.
 TEST_F(TrapRanges, AWallOnTheTrapsRowCutsTheRangeAtTheNearEdgeOfItsTile) {
@@ -40,6 +48,21 @@ TEST_F(TrapRanges, AWallOnTheTrapsRowCutsTheRangeAtTheNearEdgeOfItsTile) {
     }
     // The map's edge cuts it.
     EXPECT_NEAR(Install(TrapType::Dart, 1, 0, Direction::Left).RangeRightBottom().x, -0.12f, 1e-5f);
+}
+
+// A damaged template's range of any size, or none, is cut by the first wall alike.
+TEST_F(TrapRanges, ARangeOfAnySizeStopsAtTheFirstWall) {
+    BuildRoom({"11111111111", "10000000001", "A0000000007", "10000000001", "11111111111"});
+    for (const float reach : {-1e12f, -std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        SCOPED_TRACE(reach);
+        Trap& dart = Install(TrapType::Dart, 3, 5, Direction::Left);
+        TemplateRange::RightBottom(dart).x = reach;
+        dart.UpdateRangeWithTerrain();
+        // Four open tiles, then the wall.
+        EXPECT_NEAR(dart.RangeRightBottom().x, -1.08f, 1e-5f);
+        field->RemoveTrap(3, 5);
+        Step();
+    }
 }
 
 TEST_F(TrapRanges, TurnsTheRectanglesForItsFacing) {
