@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <array>
@@ -129,12 +130,26 @@ std::string ExecutableDirectory() {
     return DirectoryOf(fs::read_symlink("/proc/self/exe", error).string());
 }
 
+namespace {
+
+// $HOME, or else the user's home from the password database, so that a game started without it still keeps
+// its saves in one place rather than in whatever folder it was started from; the working folder only when
+// neither says.
+std::string HomeDirectory() {
+    if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
+        return home;
+    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && user->pw_dir[0] == '/')
+        return user->pw_dir;
+    return ".";
+}
+
+} // namespace
+
 std::string PlayerDataDirectory() {
     // A relative $XDG_DATA_HOME is invalid by that convention and is ignored.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
         return fmt::format("{}/kestrune", data);
-    const char* home = std::getenv("HOME");
-    return fmt::format("{}/.local/share/kestrune", home ? home : ".");
+    return fmt::format("{}/.local/share/kestrune", HomeDirectory());
 }
 
 } // namespace kestrune::platform::Files
