@@ -25,7 +25,10 @@ void ContactQueue::Add(Collider& a, Collider& b, float fraction) {
 void ContactQueue::Send() {
     FindNewContacts();
     std::erase_if(_contacts, [](const Contact& contact) { return contact.pair.isTrigger && !contact.isNew; });
-    std::ranges::sort(_contacts, {}, [](const Contact& c) { return std::tie(c.fraction, c.pair); });
+    // Still in the order of the pairs, which are all different: sorting by the moment alone, keeping that
+    // order where moments are equal, gives the order by moment and pair. Most contacts meet at the start or
+    // touch through the step, so most moments are equal.
+    std::ranges::stable_sort(_contacts, {}, &Contact::fraction);
     for (const Contact& contact : _contacts) {
         Tell(contact, *contact.older, *contact.newer);
         Tell(contact, *contact.newer, *contact.older);

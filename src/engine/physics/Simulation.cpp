@@ -2,6 +2,7 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Prefetch.h"
 
 #include <algorithm>
 #include <bit>
@@ -53,8 +54,10 @@ void Simulation::SetGravity(Vector2 gravity) {
 
 // By index, since moving an object calls its components, which may switch bodies on and off.
 void Simulation::ForEachBody(auto&& action) {
-    for (size_t i = 0; i < _bodies.size(); ++i) // NOLINT(modernize-loop-convert)
+    for (size_t i = 0; i < _bodies.size(); ++i) { // NOLINT(modernize-loop-convert)
+        PrefetchItem(_bodies, i + PrefetchDistance);
         action(*_bodies[i]);
+    }
 }
 
 void Simulation::Advance(float seconds) {
@@ -70,7 +73,9 @@ void Simulation::Advance(float seconds) {
 void Simulation::Step() {
     ForEachBody([](Body& body) { body.BeginStep(); });
     SortOutColliders();
-    for (Body* body : _bodies) {
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        PrefetchItem(_bodies, i + PrefetchDistance);
+        Body* const body = _bodies[i];
         if (NeedsSolver(*body))
             _solver.Include(*body);
     }
@@ -87,7 +92,9 @@ void Simulation::SortOutColliders() {
     _triggers.clear();
     for (Body* body : _bodies)
         body->_colliders.clear();
-    for (Collider* collider : _colliders) {
+    for (size_t i = 0; i < _colliders.size(); ++i) {
+        PrefetchItem(_colliders, i + PrefetchDistance);
+        Collider* const collider = _colliders[i];
         collider->_way = {};
         const bool touchesAnything = _matrix.TouchedBy(collider->Owner().Layer()) != 0;
         collider->_stepBody = collider->GetBody();
@@ -128,7 +135,9 @@ bool Simulation::TouchesSolid(const Collider& collider) {
 
 // Also in a frame without a step, so that the display rate does not decide where a trigger's way begins.
 void Simulation::AnchorTriggers() {
-    for (Collider* collider : _colliders) {
+    for (size_t i = 0; i < _colliders.size(); ++i) {
+        PrefetchItem(_colliders, i + PrefetchDistance);
+        Collider* const collider = _colliders[i];
         if (collider->IsTrigger())
             collider->AnchorSweep();
     }
@@ -137,7 +146,9 @@ void Simulation::AnchorTriggers() {
 // A solid's way is only what the solver did to it: a unit that is put elsewhere meets nothing in between.
 void Simulation::MeasureWays() {
     _longestWays.fill(0.0f);
-    for (const Body* body : _bodies) {
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        PrefetchItem(_bodies, i + PrefetchDistance);
+        const Body* const body = _bodies[i];
         if (body->_pose.position == body->_previous.position)
             continue;
         for (Collider* collider : body->_colliders)

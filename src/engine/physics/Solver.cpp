@@ -4,6 +4,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/ContactQueue.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Prefetch.h"
 
 #include <box2d/box2d.h>
 
@@ -186,12 +187,16 @@ struct Solver::State final : b2ContactFilter, b2ContactListener {
             AddFixture(*copy.body, part);
     }
 
-    // Serials only grow, so a new copy almost always goes at the end.
+    // Serials only grow, so a new copy almost always goes at the end. The obstacles and then the bodies are
+    // included in the order of their serials, so the copy sought is most often the one after the last.
     Copy& CopyOf(uint64_t serial) {
-        const auto place = std::ranges::lower_bound(copies, serial, {}, &Copy::serial);
-        if (place != copies.end() && place->serial == serial)
-            return *place;
-        return *copies.insert(place, Copy{.serial = serial});
+        if (next < copies.size() && copies[next].serial == serial)
+            return copies[next++];
+        auto place = std::ranges::lower_bound(copies, serial, {}, &Copy::serial);
+        if (place == copies.end() || place->serial != serial)
+            place = copies.insert(place, Copy{.serial = serial});
+        next = static_cast<size_t>(place - copies.begin()) + 1;
+        return *place;
     }
 
     // In the order of the serials, as the library's lists depend on the order of destruction.
@@ -204,6 +209,7 @@ struct Solver::State final : b2ContactFilter, b2ContactListener {
                 copies[kept - 1] = std::move(copies[i]);
         }
         copies.resize(kept);
+        next = 0;
     }
 
     const LayerMatrix& matrix;
@@ -211,6 +217,8 @@ struct Solver::State final : b2ContactFilter, b2ContactListener {
     b2World world{{0.0f, 0.0f}};
     // By serial.
     std::vector<Copy> copies;
+    // Where the search for the next copy begins.
+    size_t next = 0;
     std::vector<std::pair<Body*, b2Body*>> bodies;
     std::vector<Part> parts;
     // The gravity of the last step, which the next one almost always keeps.
@@ -323,7 +331,12 @@ void Solver::Step(float seconds, Vector2 gravity) {
         if (contact->IsTouching())
             state.Report(*contact);
     }
-    for (const auto& [body, copy] : state.bodies) {
+    for (size_t i = 0; i < state.bodies.size(); ++i) {
+        if (i + PrefetchDistance < state.bodies.size()) {
+            PrefetchLines(state.bodies[i + PrefetchDistance].first, 2);
+            PrefetchLines(state.bodies[i + PrefetchDistance].second, 1);
+        }
+        const auto& [body, copy] = state.bodies[i];
         if (!copy->IsAwake())
             continue;
         if (!body->_isAwake)

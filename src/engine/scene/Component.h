@@ -108,6 +108,8 @@ private:
     const ComponentKind* _kind = nullptr;
     std::vector<RoutineRun*> _routines;
     uint64_t _startFrame = 0;
+    // Where it stands in the world's lists of those that update, which are kept in this order.
+    uint64_t _order = 0;
     bool _isEnabled = true;
     bool _isLive = false;
     bool _isAwake = false;

@@ -95,6 +95,7 @@ void Object::Link(Object* parent) {
     if (!parent)
         return;
     parent->_children.push_back(this);
+    StirAncestors();
     // Adopted during its parent's last callbacks, it must not outlive that parent.
     if (parent->_isGoing)
         Destroy();
@@ -176,9 +177,16 @@ Vector2 Object::WorldScale() const {
 
 void Object::MarkMoved() {
     _isWorldStale = true;
-    // The children first, so that a watcher reads their new places.
-    for (Object* child : _children)
-        child->MarkMoved();
+    // The children first, so that a watcher reads their new places. A crowd's objects are moved several times
+    // a frame and read at most once, so the second move finds their children quiet and need not visit them.
+    if (!_areDescendantsQuiet) {
+        bool areQuiet = true;
+        for (Object* child : _children) {
+            child->MarkMoved();
+            areQuiet = areQuiet && child->_areDescendantsQuiet && !child->_hasMoveWatchers;
+        }
+        _areDescendantsQuiet = areQuiet;
+    }
     if (!_hasMoveWatchers)
         return;
     for (const auto& component : _components) {
@@ -187,7 +195,16 @@ void Object::MarkMoved() {
     }
 }
 
+void Object::StirAncestors() {
+    for (Object* ancestor = _parent; ancestor; ancestor = ancestor->_parent)
+        ancestor->_areDescendantsQuiet = false;
+}
+
+// Stirs only the parent: an object's world is made from its parent's, so the ancestors that were stale are
+// made too, each of them stirring its own parent.
 void Object::UpdateWorldTransform() const {
+    if (_parent)
+        _parent->_areDescendantsQuiet = false;
     Transform local = Transform::From(_position.XY(), _rotation, _scale);
     local.z = _position.z;
     _world = _parent ? _parent->WorldTransform() * local : local;
@@ -199,6 +216,8 @@ Component& Object::Attach(const ComponentKind& kind) {
     component._owner = this;
     component._kind = &kind;
     _hasMoveWatchers |= kind.watchesMoves;
+    if (kind.watchesMoves)
+        StirAncestors();
     _hearsContacts |= kind.hearsContacts;
     if (_isInWorld)
         World::Get().Enlist(component);

@@ -135,6 +135,7 @@ private:
     void UpdateActivity();
     void SpreadActivity(std::vector<Component*>& affected);
     void MarkMoved();
+    void StirAncestors();
     void UpdateWorldTransform() const;
 
     mutable Transform _world;
@@ -145,6 +146,9 @@ private:
     int _layer = 0;
     mutable bool _isWorldStale = true;
     bool _hasMoveWatchers = false;
+    // Every descendant's world transform is stale and none has a component that watches moves, so that a
+    // move has nothing to tell them. Cleared when one of them is read, gains a watcher or gains a child.
+    bool _areDescendantsQuiet = false;
     bool _hearsContacts = false;
     bool _isActiveSelf = true;
     bool _isActive = false;
@@ -153,6 +157,8 @@ private:
     bool _isKept = false;
     bool _isDestroyAsked = false;
     bool _isGoing = false;
+    // Where it stands among the world's objects, which are kept in this order.
+    uint64_t _order = 0;
     // Its live masks, which the drawing asks of every ancestor of every picture; most have none.
     int _liveMaskCount = 0;
     std::vector<Object*> _children;

@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include "engine/scene/Prefetch.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "platform/base/Log.h"
@@ -20,16 +21,23 @@ Object& World::Create(std::string name, Object* parent) {
 
 Object& World::AddObject(Object* parent) {
     Object& object = *_objects.emplace_back(new Object());
+    object._order = ++_lastOrder;
+    _objectOrders.push_back(object._order);
     object._isInWorld = true;
     object.Link(parent);
     return object;
 }
 
 void World::Enlist(Component& component) {
-    if (component._kind->updates)
+    component._order = ++_lastOrder;
+    if (component._kind->updates) {
         _updated.push_back(&component);
-    if (component._kind->lateUpdates)
+        _updatedOrders.push_back(component._order);
+    }
+    if (component._kind->lateUpdates) {
         _lateUpdated.push_back(&component);
+        _lateUpdatedOrders.push_back(component._order);
+    }
 }
 
 void World::QueueStart(Component& component) {
@@ -83,28 +91,10 @@ void World::StartNewComponents() {
     _starting.clear();
 }
 
-namespace {
-
-// A crowd's components lie all over the heap, so each one read in the frame's loops would wait for memory:
-// asking for those a few places ahead lets them arrive while the ones before are updated.
-constexpr size_t PrefetchDistance = 8;
-
-// A component's flags lie past its first cache line, so the next line is asked for too.
-void Prefetch(const std::vector<Component*>& components, size_t index, size_t count) {
-    constexpr ptrdiff_t CacheLine = 64;
-    if (index < count) {
-        const auto* const start = reinterpret_cast<const char*>(components[index]);
-        __builtin_prefetch(start);
-        __builtin_prefetch(start + CacheLine);
-    }
-}
-
-} // namespace
-
 void World::Update() {
     const uint64_t frame = Time::Frame();
     for (size_t i = 0, count = _updated.size(); i < count; ++i) {
-        Prefetch(_updated, i + PrefetchDistance, count);
+        PrefetchItem(_updated, i + PrefetchDistance);
         Component& component = *_updated[i];
         if (component._isLive && component._hasStarted && component._startFrame < frame)
             Guard(component, [&component] { component.Update(); });
@@ -113,7 +103,7 @@ void World::Update() {
 
 void World::LateUpdate() {
     for (size_t i = 0, count = _lateUpdated.size(); i < count; ++i) {
-        Prefetch(_lateUpdated, i + PrefetchDistance, count);
+        PrefetchItem(_lateUpdated, i + PrefetchDistance);
         Component& component = *_lateUpdated[i];
         if (component._isLive && component._hasStarted)
             Guard(component, [&component] { component.LateUpdate(); });
@@ -124,6 +114,7 @@ void World::LateUpdate() {
 void World::TakeDown(Object& object) {
     if (std::exchange(object._isGoing, true))
         return;
+    Get()._going.push_back(&object);
     object.UpdateActivity();
     for (size_t i = 0; i < object._components.size(); ++i) {
         Component& component = *object._components[i];
@@ -149,10 +140,49 @@ void World::RemoveDestroyed() {
     }
     _doomed.clear();
 
-    const auto isGoing = [](const Component* component) { return component->_owner->_isGoing; };
-    std::erase_if(_updated, isGoing);
-    std::erase_if(_lateUpdated, isGoing);
-    std::erase_if(_objects, [](const auto& object) { return object->_isGoing; });
+    // Marks the places of the entries of those that go; an entry that is not there is passed over.
+    const auto mark = [this](const std::vector<uint64_t>& orders, uint64_t order) {
+        const auto place = std::ranges::lower_bound(orders, order);
+        if (place != orders.end() && *place == order)
+            _marks[static_cast<size_t>(place - orders.begin())] = 1;
+    };
+    _marks.assign(_updated.size(), 0);
+    for (const Object* object : _going) {
+        for (const auto& component : object->_components) {
+            if (component->_kind->updates)
+                mark(_updatedOrders, component->_order);
+        }
+    }
+    RemoveGoing(_updated, _updatedOrders, _marks);
+    _marks.assign(_lateUpdated.size(), 0);
+    for (const Object* object : _going) {
+        for (const auto& component : object->_components) {
+            if (component->_kind->lateUpdates)
+                mark(_lateUpdatedOrders, component->_order);
+        }
+    }
+    RemoveGoing(_lateUpdated, _lateUpdatedOrders, _marks);
+    _marks.assign(_objects.size(), 0);
+    for (const Object* object : _going)
+        mark(_objectOrders, object->_order);
+    _going.clear();
+    // The objects are freed in the order of the list.
+    RemoveGoing(_objects, _objectOrders, _marks);
+}
+
+template <class T>
+void World::RemoveGoing(std::vector<T>& items, std::vector<uint64_t>& orders, std::vector<uint8_t>& marks) {
+    size_t kept = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (marks[i] != 0) {
+            items[i] = T{};
+        } else if (kept++ != i) {
+            items[kept - 1] = std::move(items[i]);
+            orders[kept - 1] = orders[i];
+        }
+    }
+    items.resize(kept);
+    orders.resize(kept);
 }
 
 void World::DestroyEverything() {

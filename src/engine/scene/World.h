@@ -3,6 +3,7 @@
 #include "engine/Service.h"
 #include "engine/scene/Object.h"
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -87,9 +88,24 @@ private:
     void QueueStart(Component& component);
     static void TakeDown(Object& object);
 
+    // Removes the entries of the objects that go from a list sorted by `orders`, which lies beside it, and
+    // keeps the order of the rest.
+    template <class T>
+    static void RemoveGoing(std::vector<T>& items, std::vector<uint64_t>& orders,
+                            std::vector<uint8_t>& marks);
+
+    // Each list in the order its entries came, with their numbers in `_lastOrder`'s count beside it, so that
+    // the entries of the objects that go are found by a search instead of by a visit to every one.
     std::vector<std::unique_ptr<Object>> _objects;
+    std::vector<uint64_t> _objectOrders;
     std::vector<Component*> _updated;
+    std::vector<uint64_t> _updatedOrders;
     std::vector<Component*> _lateUpdated;
+    std::vector<uint64_t> _lateUpdatedOrders;
+    uint64_t _lastOrder = 0;
+    // Those taken down since the last removal, and the places of their entries.
+    std::vector<Object*> _going;
+    std::vector<uint8_t> _marks;
     std::vector<Ref<Component>> _starting;
     std::vector<Object*> _doomed;
     std::string _sceneName;

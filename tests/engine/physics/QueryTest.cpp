@@ -252,6 +252,20 @@ TEST_F(Queries, NestWhileEachBlastKillsMore) {
     EXPECT_EQ(Physics::OverlapCircle({}, 1.0f, 1U << Corpse).size(), 6U);
 }
 
+TEST_F(Queries, FindAColliderThatCameToAnObjectAfterItsParentHadMovedUnread) {
+    Object& parent = World::Create("Parent");
+    Object& child = World::Create("Child", &parent);
+    child.SetLayer(Unit);
+    parent.SetLocalPosition({1.0f, 0.0f});
+    parent.SetLocalPosition({2.0f, 0.0f});
+    const Collider& collider = child.Add<CircleCollider>();
+    EXPECT_THAT(Physics::OverlapPoint({2.0f, 0.0f}, 1U << Unit), ElementsAre(&collider));
+    parent.SetLocalPosition({3.0f, 0.0f});
+    parent.SetLocalPosition({4.0f, 0.0f});
+    EXPECT_THAT(Physics::OverlapPoint({2.0f, 0.0f}, 1U << Unit), IsEmpty());
+    EXPECT_THAT(Physics::OverlapPoint({4.0f, 0.0f}, 1U << Unit), ElementsAre(&collider));
+}
+
 TEST_F(Queries, FillABufferWithTheOldestThatFit) {
     Collider* first = AddUnit("Orc", {1.0f, 0.0f}).Get<Collider>();
     Collider* second = AddUnit("Orc", {}).Get<Collider>();

@@ -72,6 +72,50 @@ TEST_F(WorldTest, DestroyWaitsForTheFrameEndTakesTheChildrenAndMayBeAskedTwice) 
     EXPECT_THROW(child->Owner(), std::logic_error);
 }
 
+TEST_F(WorldTest, ThoseThatStayKeepUpdatingInCreationOrder) {
+    std::vector<Ref<Object>> probes;
+    for (const char* name : {"A", "B", "C", "D", "E"})
+        probes.emplace_back(&MakeProbe(name).Owner());
+    engine.RunFrames();
+    TakeJournal();
+    probes[1]->Destroy();
+    probes[4]->Destroy();
+    EXPECT_EQ(RunFrame(),
+              "A.Update B.Update C.Update D.Update E.Update B.Disable B.Destroy E.Disable E.Destroy");
+    MakeProbe("F");
+    engine.RunFrames();
+    TakeJournal();
+    probes[0]->Destroy();
+    EXPECT_EQ(RunFrame(), "A.Update C.Update D.Update F.Update A.Disable A.Destroy");
+    EXPECT_EQ(RunFrame(), "C.Update D.Update F.Update");
+    EXPECT_EQ(World::ObjectCount(), 3U);
+}
+
+TEST_F(WorldTest, AMoveReachesEveryDescendantWhetherOrNotTheyWereReadBetween) {
+    Object& parent = World::Create("Parent");
+    Object& child = World::Create("Child", &parent);
+    child.SetLocalPosition({0.0f, 1.0f});
+    Object& grandchild = World::Create("Grandchild", &child);
+    grandchild.SetLocalPosition({0.0f, 1.0f});
+    // Moved twice unread, then read from the bottom, from the middle, and after a new child came.
+    parent.SetLocalPosition({1.0f, 0.0f});
+    parent.SetLocalPosition({2.0f, 0.0f});
+    EXPECT_EQ(grandchild.WorldPosition(), (Vector2{2.0f, 2.0f}));
+    parent.SetLocalPosition({3.0f, 0.0f});
+    EXPECT_EQ(child.WorldPosition(), (Vector2{3.0f, 1.0f}));
+    parent.SetLocalPosition({4.0f, 0.0f});
+    parent.SetLocalPosition({5.0f, 0.0f});
+    EXPECT_EQ(grandchild.WorldPosition(), (Vector2{5.0f, 2.0f}));
+    Object& late = World::Create("Late", &grandchild);
+    EXPECT_EQ(late.WorldPosition(), (Vector2{5.0f, 2.0f}));
+    parent.SetLocalPosition({6.0f, 0.0f});
+    parent.SetLocalPosition({7.0f, 0.0f});
+    EXPECT_EQ(late.WorldPosition(), (Vector2{7.0f, 2.0f}));
+    late.SetParent(&child);
+    parent.SetLocalPosition({8.0f, 0.0f});
+    EXPECT_EQ(late.WorldPosition(), (Vector2{8.0f, 1.0f}));
+}
+
 TEST_F(WorldTest, AnExceptionEndsOnlyItsCallback) {
     MakeProbe("A");
     MakeProbe("B");
