@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace kestrune {
 namespace {
@@ -33,7 +34,7 @@ int ColAt(float x) {
     return static_cast<int>(x / GameConstants::TileWidth);
 }
 
-// The cells of the separation's index. A query's window spans three of them each way. Along each axis a
+// The cells of the separation's index. A query's window spans five of them each way. Along each axis a
 // cell is found by a monotonic function of the coordinate, clamped to the grid, so the cells of the entries
 // inside a window always lie between the cells of its corners: those beyond the grid's far side, or below
 // zero, are filed in its edge cells, which makes a query there slower but not different.
@@ -196,33 +197,33 @@ void DynamicObstacleManager::ClearUnitPosition() {
 void DynamicObstacleManager::IndexReadTable() {
     const auto& table = _unitPositionInfos.at(static_cast<size_t>(_unitReadTable));
     const auto count = static_cast<size_t>(_unitPositionIndex.at(static_cast<size_t>(_unitReadTable)));
-    std::array<int, PositionTableSize> cells;
+    std::array<uint16_t, PositionTableSize> cells;
+    // First each cell's count, then where it ends, and once its entries are in place, where it begins: they
+    // are placed from the last, each cell filling up from its end.
     _cellStarts.fill(0);
     for (size_t i = 0; i < count; ++i) {
-        cells[i] = IndexCellAt(table[i].X, table[i].Y);
-        ++_cellStarts[static_cast<size_t>(cells[i]) + 1];
+        cells[i] = static_cast<uint16_t>(IndexCellAt(table[i].X, table[i].Y));
+        ++_cellStarts[cells[i]];
     }
-    for (size_t cell = 1; cell < _cellStarts.size(); ++cell)
-        _cellStarts[cell] += _cellStarts[cell - 1];
-    // Each cell's entries go after its start, which moves on until it reaches the next cell's.
-    std::array<int, IndexCells> next;
-    std::copy(_cellStarts.begin(), _cellStarts.end() - 1, next.begin());
-    for (size_t i = 0; i < count; ++i)
-        _filed[static_cast<size_t>(next[static_cast<size_t>(cells[i])]++)] = {table[i].X, table[i].Y,
-                                                                              static_cast<int>(i)};
+    constexpr auto CellCount = static_cast<size_t>(IndexCells);
+    for (size_t cell = 1; cell < CellCount; ++cell)
+        _cellStarts[cell] = static_cast<uint16_t>(_cellStarts[cell] + _cellStarts[cell - 1]);
+    _cellStarts[CellCount] = static_cast<uint16_t>(count);
+    for (size_t i = count; i-- > 0;)
+        _filed[--_cellStarts[cells[i]]] = {table[i].X, table[i].Y, static_cast<int>(i)};
 }
 
 Vector2 DynamicObstacleManager::CalcSeparation(float x, float y) {
-    // The entries that count are first marked in a bit set and then summed in table order, since the sum
-    // must not depend on how they were found. Within a band the cells follow each other in `_filed`, so each
-    // band of the window is one stretch of it. The window is a little wider than the separation's reach, so
-    // that no entry that counts is left out by rounding.
+    // The entries that count are first gathered, then marked in a bit set and summed in table order, since
+    // the sum must not depend on how they were found. Within a band the cells follow each other in `_filed`,
+    // so each band of the window is one stretch of it. The window is a little wider than the separation's
+    // reach, so that no entry that counts is left out by rounding.
     constexpr float Window = GameConstants::SeperationRadius + 0.01f;
     constexpr size_t BitsPerWord = 64;
-    std::array<uint64_t, PositionTableSize / BitsPerWord> counted{};
-    // Plain floats, which unlike vectors are not cleared on every call.
-    std::array<float, PositionTableSize> offsetsX;
-    std::array<float, PositionTableSize> offsetsY;
+    // Places in `_filed`. Each is visited at most once, so they fit.
+    static_assert(PositionTableSize <= std::numeric_limits<uint16_t>::max() + 1);
+    std::array<uint16_t, PositionTableSize> found;
+    size_t foundCount = 0;
     const int left = IndexColumnAt(x - Window);
     const int right = IndexColumnAt(x + Window);
     for (int band = IndexBandAt(y - Window); band <= IndexBandAt(y + Window); ++band) {
@@ -231,16 +232,25 @@ Vector2 DynamicObstacleManager::CalcSeparation(float x, float y) {
             static_cast<size_t>(_cellStarts[static_cast<size_t>(band * IndexColumns + right + 1)]);
         for (size_t i = first; i < last; ++i) {
             const FiledEntry& entry = _filed[i];
-            const auto index = static_cast<size_t>(entry.Index);
-            const float dx = entry.X - x;
-            const float dy = entry.Y - y;
-            // Without branches, which a crowd would make impossible to foresee.
-            const bool counts = (std::abs(dx) < GameConstants::SeperationRadius) &
-                                (std::abs(dy) < GameConstants::SeperationRadius);
-            counted[index / BitsPerWord] |= uint64_t{counts} << (index % BitsPerWord);
-            offsetsX[index] = dx;
-            offsetsY[index] = dy;
+            // Without branches, which a crowd would make impossible to foresee, and with one write apiece,
+            // since most of a dense crowd's entries in the window lie too far off.
+            const bool counts = (std::abs(entry.X - x) < GameConstants::SeperationRadius) &
+                                (std::abs(entry.Y - y) < GameConstants::SeperationRadius);
+            found[foundCount] = static_cast<uint16_t>(i);
+            foundCount += counts ? 1 : 0;
         }
+    }
+
+    std::array<uint64_t, PositionTableSize / BitsPerWord> counted{};
+    // Plain floats, which unlike vectors are not cleared on every call.
+    std::array<float, PositionTableSize> offsetsX;
+    std::array<float, PositionTableSize> offsetsY;
+    for (size_t k = 0; k < foundCount; ++k) {
+        const FiledEntry& entry = _filed[found[k]];
+        const auto index = static_cast<size_t>(entry.Index);
+        counted[index / BitsPerWord] |= uint64_t{1} << (index % BitsPerWord);
+        offsetsX[index] = entry.X - x;
+        offsetsY[index] = entry.Y - y;
     }
 
     Vector2 sum;

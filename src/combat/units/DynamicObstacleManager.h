@@ -3,6 +3,7 @@
 #include "engine/math/Vector2.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -27,9 +28,9 @@ public:
 
     static constexpr int PositionTableSize = 512;
     // The grid by which the separation finds a unit's neighbours, large enough for the largest map.
-    static constexpr float IndexCellSize = 0.16f;
-    static constexpr int IndexColumns = 64;
-    static constexpr int IndexBands = 48;
+    static constexpr float IndexCellSize = 0.08f;
+    static constexpr int IndexColumns = 128;
+    static constexpr int IndexBands = 96;
     static constexpr int IndexCells = IndexColumns * IndexBands;
 
     class DynamicObstacleGroup;
@@ -98,7 +99,7 @@ private:
     // Copies of the entries by cell, in table order within a cell, so that a query reads them in a row.
     static inline std::array<FiledEntry, PositionTableSize> _filed{};
     // Where each cell's entries begin in `_filed`; the last one ends them all.
-    static inline std::array<int, IndexCells + 1> _cellStarts{};
+    static inline std::array<uint16_t, IndexCells + 1> _cellStarts{};
     static void IndexReadTable();
 };
 

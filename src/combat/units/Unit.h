@@ -285,13 +285,9 @@ protected:
     AttackType _latestReceivedAttackType = AttackType::Physical;
     bool _ignoreUnit = false;
     int _availableBasicSkill = 0;
-    UnitSkillInfo _basicSkill1;
-    UnitSkillInfo _basicSkill2;
     int _availableSpecialSkill = 0;
-    UnitSkillInfo _specialSkill1;
-    UnitSkillInfo _specialSkill2;
     float _recognizeSight = 0.3f;
-    // Both of each pair, in order; they point at the four members above.
+    // Both of each pair, in order; they point at the four skills below.
     std::array<UnitSkillInfo*, 2> _basicSkills{};
     std::array<UnitSkillInfo*, 2> _specialSkills{};
     Ref<HittableObject> _targetUnit;
@@ -336,6 +332,12 @@ protected:
     int _checkSkillTick = 0;
     bool _tickSoundAvailable = true;
     RecentDamageSources _damageSources;
+    // After the fields that every frame reads, since they are large and a frame reads only the countdowns of
+    // those that the unit has.
+    UnitSkillInfo _basicSkill1;
+    UnitSkillInfo _basicSkill2;
+    UnitSkillInfo _specialSkill1;
+    UnitSkillInfo _specialSkill2;
     // Last, since they are large and only a hit, a death or a buff reads them: the fields that every frame
     // reads lie together before them.
     std::string _characterSpecificGorePrefix;

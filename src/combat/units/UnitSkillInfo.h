@@ -46,12 +46,12 @@ struct UnitSkillInfo {
     float MinimumRange = 0.0f;
     float MaximumRange = 0.12f;
     float Cooldown = 3.0f;
+    // 0: ready. Beside the cooldown, since every frame reads both.
+    float _cooldownTimer = 0.0f;
+    bool IsBasicSkill = false;
     // Kinds of things, as floats cut towards zero when used.
     std::vector<float> IntValues;
     std::vector<float> FloatValues;
-    // 0: ready.
-    float _cooldownTimer = 0.0f;
-    bool IsBasicSkill = false;
 
     void Describe(Fields& fields);
 
