@@ -34,7 +34,7 @@ int ColAt(float x) {
     return static_cast<int>(x / GameConstants::TileWidth);
 }
 
-// The cells of the separation's index. A query's window spans five of them each way. Along each axis a
+// The cells of the separation's index. A query's window spans up to five of them each way. Along each axis a
 // cell is found by a monotonic function of the coordinate, clamped to the grid, so the cells of the entries
 // inside a window always lie between the cells of its corners: those beyond the grid's far side, or below
 // zero, are filed in its edge cells, which makes a query there slower but not different.
