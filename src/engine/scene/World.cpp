@@ -146,21 +146,19 @@ void World::RemoveDestroyed() {
         if (place != orders.end() && *place == order)
             _marks[static_cast<size_t>(place - orders.begin())] = 1;
     };
-    _marks.assign(_updated.size(), 0);
-    for (const Object* object : _going) {
-        for (const auto& component : object->_components) {
-            if (component->_kind->updates)
-                mark(_updatedOrders, component->_order);
+    // The same for one of the lists of components, which holds those whose kind has `isListed`.
+    const auto markComponents = [&](const std::vector<uint64_t>& orders, bool ComponentKind::*isListed) {
+        _marks.assign(orders.size(), 0);
+        for (const Object* object : _going) {
+            for (const auto& component : object->_components) {
+                if (component->_kind->*isListed)
+                    mark(orders, component->_order);
+            }
         }
-    }
+    };
+    markComponents(_updatedOrders, &ComponentKind::updates);
     RemoveGoing(_updated, _updatedOrders, _marks);
-    _marks.assign(_lateUpdated.size(), 0);
-    for (const Object* object : _going) {
-        for (const auto& component : object->_components) {
-            if (component->_kind->lateUpdates)
-                mark(_lateUpdatedOrders, component->_order);
-        }
-    }
+    markComponents(_lateUpdatedOrders, &ComponentKind::lateUpdates);
     RemoveGoing(_lateUpdated, _lateUpdatedOrders, _marks);
     _marks.assign(_objects.size(), 0);
     for (const Object* object : _going)
