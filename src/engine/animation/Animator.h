@@ -13,11 +13,6 @@ namespace kestrune {
 // only when the frame changes, so a picture set by hand stays until then.
 class Animator : public Component {
 public:
-    // For every event frame reached, also when one long frame crosses several.
-    Signal<Animator&, const AnimationClip&, int> eventFrameReached;
-    // When a clip that plays once has shown its last frame in full; not for one that is stopped or replaced.
-    Signal<Animator&, const AnimationClip&> clipCompleted;
-
     // "library", "defaultClip" (else the library's first), "playAutomatically" and "unscaledTime".
     void Describe(Fields& fields) override;
     void Check(const JsonReader& reader) const override;
@@ -63,11 +58,6 @@ private:
     void Show(int frame);
     void AnnounceFrame();
 
-    const ClipLibrary* _library = nullptr;
-    std::string _defaultClip;
-    bool _playAutomatically = false;
-    bool _unscaledTime = false;
-
     const AnimationClip* _clip = nullptr;
     int _frame = 0;
     // -1 on the way back of a ping-pong.
@@ -79,6 +69,17 @@ private:
     bool _isPaused = false;
     // A first frame's event waits for LateUpdate, so that Play never calls back into its caller.
     bool _isFirstFramePending = false;
+    bool _unscaledTime = false;
+
+    const ClipLibrary* _library = nullptr;
+    std::string _defaultClip;
+    bool _playAutomatically = false;
+
+public:
+    // For every event frame reached, also when one long frame crosses several.
+    Signal<Animator&, const AnimationClip&, int> eventFrameReached;
+    // When a clip that plays once has shown its last frame in full; not for one that is stopped or replaced.
+    Signal<Animator&, const AnimationClip&> clipCompleted;
 };
 
 } // namespace kestrune

@@ -60,7 +60,8 @@ public:
 
     // The object was taken from a pool, for the first time or again; it is active already.
     virtual void OnSpawn() {}
-    // The object or one of its ancestors was moved, turned, scaled or given another parent.
+    // The object or one of its ancestors was moved, turned, scaled or given another parent. A change of depth
+    // alone is not told.
     virtual void OnMoved() {}
     virtual void OnLayerChanged() {}
     virtual void OnApplicationPause(bool /*isPaused*/) {}
@@ -104,17 +105,18 @@ private:
     void WakeOnce();
     void UpdateLiveness();
 
+    // What the world's update loops read of every component, beside the table of its callbacks.
     Object* _owner = nullptr;
-    const ComponentKind* _kind = nullptr;
-    std::vector<RoutineRun*> _routines;
     uint64_t _startFrame = 0;
-    // Where it stands in the world's lists of those that update, which are kept in this order.
-    uint64_t _order = 0;
     bool _isEnabled = true;
     bool _isLive = false;
     bool _isAwake = false;
     bool _isStartQueued = false;
     bool _hasStarted = false;
+    const ComponentKind* _kind = nullptr;
+    // Where it stands in the world's lists of those that update, which are kept in this order.
+    uint64_t _order = 0;
+    std::vector<RoutineRun*> _routines;
 };
 
 namespace detail {
