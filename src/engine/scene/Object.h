@@ -157,14 +157,15 @@ private:
     bool _isKept = false;
     bool _isDestroyAsked = false;
     bool _isGoing = false;
+    // What a frame reads of the many objects ends here; the rest is read when the world changes.
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<Object*> _children;
+    std::string _tag;
     // Where it stands among the world's objects, which are kept in this order.
     uint64_t _order = 0;
     // Its live masks, which the drawing asks of every ancestor of every picture; most have none.
     int _liveMaskCount = 0;
-    std::vector<Object*> _children;
-    std::vector<std::unique_ptr<Component>> _components;
     std::string _name;
-    std::string _tag;
 };
 
 // Tells a fresh copy of a template which of its objects and components stands for which of the template's.
