@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace kestrune {
@@ -141,8 +142,11 @@ Object* Object::FindDescendant(std::string_view name) const {
 }
 
 void Object::SetLocalPosition(Vector2 position, float z) {
+    // What watches moves sees the plane alone, so a change of depth alone, which a crowd makes every frame,
+    // only makes the world transforms stale.
+    const bool staysInPlace = std::bit_cast<uint64_t>(position) == std::bit_cast<uint64_t>(_position.XY());
     _position = {position.x, position.y, z};
-    MarkMoved();
+    MarkMoved(staysInPlace ? Watchers::Untold : Watchers::Told);
 }
 
 void Object::SetLocalRotation(float degrees) {
@@ -175,19 +179,19 @@ Vector2 Object::WorldScale() const {
     return {outer.x * _scale.x, outer.y * _scale.y};
 }
 
-void Object::MarkMoved() {
+void Object::MarkMoved(Watchers watchers) {
     _isWorldStale = true;
     // The children first, so that a watcher reads their new places. A crowd's objects are moved several times
     // a frame and read at most once, so the second move finds their children quiet and need not visit them.
     if (!_areDescendantsQuiet) {
         bool areQuiet = true;
         for (Object* child : _children) {
-            child->MarkMoved();
+            child->MarkMoved(watchers);
             areQuiet = areQuiet && child->_areDescendantsQuiet && !child->_hasMoveWatchers;
         }
         _areDescendantsQuiet = areQuiet;
     }
-    if (!_hasMoveWatchers)
+    if (!_hasMoveWatchers || watchers == Watchers::Untold)
         return;
     for (const auto& component : _components) {
         if (component->_kind->watchesMoves)

@@ -134,7 +134,9 @@ private:
     void Link(Object* parent);
     void UpdateActivity();
     void SpreadActivity(std::vector<Component*>& affected);
-    void MarkMoved();
+    // Whether the components that watch moves hear of it.
+    enum class Watchers : uint8_t { Told, Untold };
+    void MarkMoved(Watchers watchers = Watchers::Told);
     void StirAncestors();
     void UpdateWorldTransform() const;
 

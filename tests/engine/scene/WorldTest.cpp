@@ -116,6 +116,39 @@ TEST_F(WorldTest, AMoveReachesEveryDescendantWhetherOrNotTheyWereReadBetween) {
     EXPECT_EQ(late.WorldPosition(), (Vector2{8.0f, 1.0f}));
 }
 
+// Counts the moves it hears of.
+class MoveCounter : public Component {
+public:
+    void OnMoved() override { ++heard; }
+    int heard = 0;
+};
+
+TEST_F(WorldTest, AChangeOfDepthAloneRefreshesTheDepthsBelowAndTellsNoWatcher) {
+    Object& parent = World::Create("Parent");
+    Object& child = World::Create("Child", &parent);
+    child.SetLocalPosition({0.0f, 1.0f}, 0.25f);
+    const auto& parentCounter = parent.Add<MoveCounter>();
+    const auto& childCounter = child.Add<MoveCounter>();
+    parent.SetLocalPosition({1.0f, 0.0f}, 0.5f);
+    EXPECT_EQ(child.WorldZ(), 0.75f);
+    EXPECT_EQ(std::pair(parentCounter.heard, childCounter.heard), std::pair(1, 1));
+
+    // Read in between or not, the child's depth follows.
+    parent.SetLocalZ(2.0f);
+    EXPECT_EQ(child.WorldZ(), 2.25f);
+    parent.SetLocalZ(3.0f);
+    parent.SetLocalPosition({1.0f, 0.0f}, 4.0f);
+    EXPECT_EQ(child.WorldZ(), 4.25f);
+    EXPECT_EQ(child.WorldPosition(), (Vector2{1.0f, 1.0f}));
+    EXPECT_EQ(std::pair(parentCounter.heard, childCounter.heard), std::pair(1, 1));
+
+    // Any change in the plane is told, down to the sign of a zero.
+    parent.SetLocalPosition({1.0f, -0.0f}, 4.0f);
+    EXPECT_EQ(std::pair(parentCounter.heard, childCounter.heard), std::pair(2, 2));
+    parent.SetLocalRotation(90.0f);
+    EXPECT_EQ(std::pair(parentCounter.heard, childCounter.heard), std::pair(3, 3));
+}
+
 TEST_F(WorldTest, AnExceptionEndsOnlyItsCallback) {
     MakeProbe("A");
     MakeProbe("B");
