@@ -262,28 +262,19 @@ protected:
     Routine Coroutine_SafeDestroy();
 
     Ref<Animator> _animator;
-    int _tier = 0;
-    const EnemyData* _data = nullptr;
     UnitType _type = UnitType::Count;
     SideType _side = SideType::Enemy;
     float _moveSpeed = 2.0f;
     float _adjustedMoveSpeed = 2.0f;
     float _attackSpeedMultiplier = 1.0f;
-    float _receivedDamageMultiplier = 1.0f;
     Vector2 _lastVelocity;
     float _maxHP = 10.0f;
     float _HP = 10.0f;
-    float _strength = 1.0f;
-    float _intelligence = 1.0f;
     float _healthRegen = 0.0f;
     float _baseHeight = -1.0f;
-    float _physicalResistance = 0.0f;
-    float _magicResistance = 0.0f;
     bool _isUnitRotationFixed = false;
     float _steeringFactor = 2.5f;
     float _maxSteeringForce = 4.0f;
-    AttackType _latestReceivedAttackType = AttackType::Physical;
-    bool _ignoreUnit = false;
     int _availableBasicSkill = 0;
     int _availableSpecialSkill = 0;
     float _recognizeSight = 0.3f;
@@ -297,24 +288,14 @@ protected:
     bool _hasCheckpoint = false;
     bool _passCheckpoint = false;
     VectorSmoother _smoother{10};
-    Vector3 _baseColor;
-    Vector3 _colorFix;
-    bool _onHitEffect = false;
-    int _hurtSoundPlayChance = 10;
-    int _deathSoundPlayChance = 20;
-    int _damageSourceIndex = -1;
     int _dynamicObstacleIndex = -1;
     UnitState _state = UnitState::Move;
     float _height = 0.0f;
-    Ref<ProgressBar> _HPBar;
     Ref<Body> _body;
     Ref<CircleCollider> _collider;
-    bool _isReturning = false;
     float _stunTime = 0.0f;
-    Ref<Trap_Spawner> _spawnerTrap;
     int _wallStuckCount = 0;
     float _idleTime = 0.0f;
-    float _lastKnockbackVelocity = 0.0f;
     float _zVelocity = 0.0f;
     bool _isFalling = false;
     bool _isMoveToSeperationTick = false;
@@ -332,6 +313,27 @@ protected:
     int _checkSkillTick = 0;
     bool _tickSoundAvailable = true;
     RecentDamageSources _damageSources;
+    // What a hit, a death, a search by kind or the info panel reads, apart from the fields above, which every
+    // frame of a walking unit reads.
+    int _tier = 0;
+    const EnemyData* _data = nullptr;
+    float _receivedDamageMultiplier = 1.0f;
+    float _strength = 1.0f;
+    float _intelligence = 1.0f;
+    float _physicalResistance = 0.0f;
+    float _magicResistance = 0.0f;
+    AttackType _latestReceivedAttackType = AttackType::Physical;
+    bool _ignoreUnit = false;
+    Vector3 _baseColor;
+    Vector3 _colorFix;
+    bool _onHitEffect = false;
+    int _hurtSoundPlayChance = 10;
+    int _deathSoundPlayChance = 20;
+    int _damageSourceIndex = -1;
+    Ref<ProgressBar> _HPBar;
+    bool _isReturning = false;
+    Ref<Trap_Spawner> _spawnerTrap;
+    float _lastKnockbackVelocity = 0.0f;
     // After the fields that every frame reads, since they are large and a frame reads only the countdowns of
     // those that the unit has.
     UnitSkillInfo _basicSkill1;
