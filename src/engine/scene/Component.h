@@ -4,6 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -21,6 +22,9 @@ struct ComponentKind {
     std::unique_ptr<Component> (*create)();
     // Counts up from 0 over the kinds in use.
     size_t index;
+    // The cache lines at the start of a component of the kind, where a class keeps what its callbacks read
+    // every frame: the world's loops over a crowd ask for them a few components ahead.
+    int hotLines;
     // Only the classes that override these callbacks are called.
     bool updates;
     bool lateUpdates;
@@ -32,6 +36,13 @@ struct ComponentKind {
 
 private:
     static size_t NextIndex();
+    // All of a small component, and of a large one as much as can arrive in the time the loop takes for the
+    // components in between.
+    static constexpr int HotLinesOf(size_t size) {
+        constexpr size_t CacheLine = 64;
+        constexpr size_t MostLines = 12;
+        return static_cast<int>(std::min((size + CacheLine - 1) / CacheLine, MostLines));
+    }
 };
 
 // One piece of an object's behaviour. A class overrides the callbacks it needs and lists what templates may
@@ -141,6 +152,7 @@ const ComponentKind& ComponentKind::Of() {
     static const ComponentKind kind{
         .create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
         .index = NextIndex(),
+        .hotLines = HotLinesOf(sizeof(T)),
         .updates = !detail::InheritsUpdate<T>,
         .lateUpdates = !detail::InheritsLateUpdate<T>,
         .watchesMoves = !detail::InheritsOnMoved<T>,

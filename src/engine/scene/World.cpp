@@ -10,6 +10,16 @@
 #include <algorithm>
 
 namespace kestrune {
+namespace {
+
+// A crowd's components lie all over the heap, and a unit's update reads far more of it than its first lines.
+template <class Listed>
+void PrefetchListed(const std::vector<Listed>& listed, size_t index) {
+    if (index < listed.size())
+        PrefetchLines(listed[index].component, listed[index].lines);
+}
+
+} // namespace
 
 Object& World::Create(std::string name, Object* parent) {
     Object& object = Get().AddObject(parent);
@@ -31,11 +41,11 @@ Object& World::AddObject(Object* parent) {
 void World::Enlist(Component& component) {
     component._order = ++_lastOrder;
     if (component._kind->updates) {
-        _updated.push_back(&component);
+        _updated.push_back({&component, component._kind->hotLines});
         _updatedOrders.push_back(component._order);
     }
     if (component._kind->lateUpdates) {
-        _lateUpdated.push_back(&component);
+        _lateUpdated.push_back({&component, component._kind->hotLines});
         _lateUpdatedOrders.push_back(component._order);
     }
 }
@@ -94,8 +104,8 @@ void World::StartNewComponents() {
 void World::Update() {
     const uint64_t frame = Time::Frame();
     for (size_t i = 0, count = _updated.size(); i < count; ++i) {
-        PrefetchItem(_updated, i + PrefetchDistance);
-        Component& component = *_updated[i];
+        PrefetchListed(_updated, i + PrefetchDistance);
+        Component& component = *_updated[i].component;
         if (component._isLive && component._hasStarted && component._startFrame < frame)
             Guard(component, [&component] { component.Update(); });
     }
@@ -103,8 +113,8 @@ void World::Update() {
 
 void World::LateUpdate() {
     for (size_t i = 0, count = _lateUpdated.size(); i < count; ++i) {
-        PrefetchItem(_lateUpdated, i + PrefetchDistance);
-        Component& component = *_lateUpdated[i];
+        PrefetchListed(_lateUpdated, i + PrefetchDistance);
+        Component& component = *_lateUpdated[i].component;
         if (component._isLive && component._hasStarted)
             Guard(component, [&component] { component.LateUpdate(); });
     }

@@ -98,9 +98,15 @@ private:
     // the entries of the objects that go are found by a search instead of by a visit to every one.
     std::vector<std::unique_ptr<Object>> _objects;
     std::vector<uint64_t> _objectOrders;
-    std::vector<Component*> _updated;
+    // A component on one of the lists of those called every frame, with how much of it the loop asks for
+    // ahead.
+    struct Listed {
+        Component* component = nullptr;
+        int lines = 0;
+    };
+    std::vector<Listed> _updated;
     std::vector<uint64_t> _updatedOrders;
-    std::vector<Component*> _lateUpdated;
+    std::vector<Listed> _lateUpdated;
     std::vector<uint64_t> _lateUpdatedOrders;
     uint64_t _lastOrder = 0;
     // Those taken down since the last removal, and the places of their entries.
