@@ -2,8 +2,8 @@
 
 #include "engine/data/Resources.h"
 #include "engine/scene/Time.h"
-#include "engine/sound/ClipLibrary.h"
 #include "engine/sound/MixMeter.h"
+#include "engine/sound/SoundLibrary.h"
 #include "engine/sound/Voices.h"
 #include "platform/base/Log.h"
 
@@ -71,8 +71,8 @@ struct Sound::State {
     const SoundOutput output;
     const SoundConfig config = Resources::Read<SoundConfig>("Config/Sound");
     const std::unique_ptr<platform::Mixer> mixer = OpenMixer(output);
-    ClipLibrary effectClips{"Sound", mixer.get()};
-    ClipLibrary musicClips{"Music", mixer.get()};
+    SoundLibrary effectClips{"Sound", mixer.get()};
+    SoundLibrary musicClips{"Music", mixer.get()};
     SoundBus effects{.fadeSeconds = 0.05f};
     SoundBus music{.fadeSeconds = 0.4f};
     Voices voices{mixer.get()};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
-#include "engine/sound/ClipLibrary.h"
+#include "engine/sound/SoundLibrary.h"
 
 #include <cstdint>
 #include <optional>

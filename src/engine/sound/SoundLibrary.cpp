@@ -1,11 +1,11 @@
-#include "engine/sound/ClipLibrary.h"
+#include "engine/sound/SoundLibrary.h"
 
 #include "engine/data/Resources.h"
 #include "platform/base/Log.h"
 
 namespace kestrune {
 
-SoundClip* ClipLibrary::Find(std::string_view name) {
+SoundClip* SoundLibrary::Find(std::string_view name) {
     if (const auto found = _clips.find(name); found != _clips.end())
         return &found->second;
 
@@ -18,7 +18,7 @@ SoundClip* ClipLibrary::Find(std::string_view name) {
     return &_clips.emplace(clip.name, clip).first->second;
 }
 
-SoundClip* ClipLibrary::FindOrComplain(std::string_view name) {
+SoundClip* SoundLibrary::FindOrComplain(std::string_view name) {
     if (name.empty())
         return nullptr;
     SoundClip* clip = Find(name);

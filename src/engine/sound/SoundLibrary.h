@@ -17,9 +17,9 @@ struct SoundClip {
 
 // The WAV files of one asset folder, each read at its first use and kept until it is forgotten. They are read
 // without a mixer too, so that a broken file shows with every output.
-class ClipLibrary {
+class SoundLibrary {
 public:
-    ClipLibrary(std::string folder, platform::Mixer* mixer) : _folder(std::move(folder)), _mixer(mixer) {}
+    SoundLibrary(std::string folder, platform::Mixer* mixer) : _folder(std::move(folder)), _mixer(mixer) {}
 
     // Null when there is no such file; throws a DataError for a broken one.
     SoundClip* Find(std::string_view name);
