@@ -9,12 +9,13 @@ namespace kestrune {
 int GameConstants::CalcGemCount(int remainLife) {
     constexpr int BaseLife = 20;
     const DifficultyState& runes = UserProfile::StageProfile()->_difficultyState;
+    // Both runes fix the gems whatever the life, so an endless run that ends at zero life still earns them.
     if (runes[DifficultyType::Breeze])
         return 1;
-    if (remainLife <= 0)
-        return 0;
     if (runes[DifficultyType::Blood])
         return 3;
+    if (remainLife <= 0)
+        return 0;
 
     int fullLife = BaseLife;
     if (const ScalableUpgradeData* bonus =

@@ -140,9 +140,10 @@ TEST(Gems, FollowTheLifeThatIsLeft) {
     DifficultyState& runes = UserProfile::StageProfile()->_difficultyState;
     runes[DifficultyType::Blood] = true;
     EXPECT_EQ(GameConstants::CalcGemCount(1), 3);
-    EXPECT_EQ(GameConstants::CalcGemCount(0), 0);
+    EXPECT_EQ(GameConstants::CalcGemCount(0), 3);
     runes[DifficultyType::Breeze] = true;
     EXPECT_EQ(GameConstants::CalcGemCount(40), 1);
+    EXPECT_EQ(GameConstants::CalcGemCount(0), 1);
 }
 
 TEST(TilesetData, PicksTheCommonFloorHalfOfTheTimeAndFallsBackToSmallGates) {
