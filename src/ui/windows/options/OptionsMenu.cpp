@@ -83,8 +83,10 @@ void OptionsMenu::OnInitialize(bool) {
         for (const kestrune::LanguageType type : TextManager::AvailableLanguageList())
             AddLanguageItem(type);
         FindKeySlots();
+        // Only here: a language chosen and not yet applied stays chosen when the window opens again. The
+        // language itself changes only through this window, which then reloads the scene.
+        SetLanguageItem(TextManager::LanguageType());
     }
-    SetLanguageItem(TextManager::LanguageType());
     ShowGroup(_groupOption.Get());
     if (_keySettingWindow)
         _keySettingWindow->SetActive(false);

@@ -248,6 +248,13 @@ TEST_F(OptionsMenuTest, ALanguageChosenAndCancelledStaysMarkedAndApplyReloadsThe
     Tap(menu, "GroupOption/Commands/LanguageButton");
     EXPECT_TRUE(IsOn(menu, "GroupLanguage/Language_French"));
     EXPECT_EQ(TextManager::LanguageType(), LanguageType::English);
+    // Closing the window keeps the choice too.
+    menu.HideWindow();
+    game.RunFor(0.6f);
+    Open();
+    Tap(menu, "GroupOption/Commands/LanguageButton");
+    EXPECT_TRUE(IsOn(menu, "GroupLanguage/Language_French"));
+    EXPECT_FALSE(IsOn(menu, "GroupLanguage/Language_English"));
 
     Tap(menu, "GroupLanguage/ApplyButton");
     EXPECT_EQ(TextManager::LanguageType(), LanguageType::French);
