@@ -127,13 +127,8 @@ void GameInputManager::UpdatePress() {
         return;
     }
     const std::span<const Touch> touches = Input::Touches();
+    // While a second finger pinches, the first one goes on scrolling the map under it.
     const Vector2 pointer = touches.empty() ? Input::PointerPosition() : touches[0].position;
-    if (_isPinching) {
-        // Two fingers zoom; the first one's movement meanwhile is no scroll, and the press is no tap.
-        _isDragged = true;
-        _prevMousePosition = pointer;
-        return;
-    }
     const Vector2 point = MousePositionToGamePosition(pointer);
     if (!_isDragging) {
         if (Distance(point, MousePositionToGamePosition(_startMousePosition)) > MIN_SCROLL_DISTANCE) {

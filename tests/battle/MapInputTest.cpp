@@ -102,6 +102,31 @@ TEST_F(MapInput, APinchZoomsWithinItsLimitsAndSpringsBackFromBeyondNormalSize) {
     EXPECT_FALSE(input->IsPressing());
 }
 
+TEST_F(MapInput, ASecondFingerLetsTheFirstGoOnScrolling) {
+    const float width = static_cast<float>(Screen::Width());
+    const Vector2 middle{width * 0.5f, static_cast<float>(Screen::Height()) * 0.5f};
+    const auto touch = [&](platform::EventKind kind, int finger, float x) {
+        game->Send({.kind = kind, .x = x, .y = middle.y, .finger = finger});
+    };
+    touch(platform::EventKind::TouchDown, 0, middle.x - 40.0f);
+    Step();
+    touch(platform::EventKind::TouchDown, 1, middle.x + 40.0f);
+    Step();
+    ASSERT_TRUE(input->IsPressing());
+
+    // Both fingers slide left together: no zoom, but the first one drags the map.
+    const Vector2 before = View();
+    for (int frame = 1; frame <= 10; ++frame) {
+        const float shift = width * 0.02f * static_cast<float>(frame);
+        touch(platform::EventKind::TouchMove, 0, middle.x - 40.0f - shift);
+        touch(platform::EventKind::TouchMove, 1, middle.x + 40.0f - shift);
+        Step();
+    }
+    EXPECT_FLOAT_EQ(input->ZoomCurrent(), 1.0f);
+    EXPECT_GT(View().x - before.x, 0.5f);
+    EXPECT_NEAR(View().y, before.y, 0.01f);
+}
+
 TEST_F(MapInput, ScreenAndMapPointsConvertBothWaysAtAnyZoom) {
     for (const float zoom : {1.0f, 0.8f, 1.2f}) {
         manager->GetCameraManager()->SetZoom(zoom);
