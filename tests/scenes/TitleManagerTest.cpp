@@ -66,6 +66,24 @@ TEST(TitleManager, MutesItsDemonstrationAndLeavesForTheStageMapAtTheFirstPress) 
     EXPECT_EQ(Preferences::GetInt("MuteSFX"), 0);
 }
 
+// A trap climbs a second tier only after a first: seven in ten keep theirs, and of the rest seven in ten
+// climb once.
+TEST(TitleManager, DrawsASecondTierClimbOnlyAfterAFirst) {
+    constexpr int Draws = 20000;
+    constexpr double Tolerance = 0.02;
+    Random::Seed(7);
+    std::array<int, 3> counts{};
+    for (int i = 0; i < Draws; ++i) {
+        const int raises = TitleManager::DrawTierRaises();
+        ASSERT_GE(raises, 0);
+        ASSERT_LE(raises, 2);
+        ++counts[static_cast<size_t>(raises)];
+    }
+    const std::array expected{0.70, 0.21, 0.09};
+    for (size_t raises = 0; raises < counts.size(); ++raises)
+        EXPECT_NEAR(static_cast<double>(counts[raises]) / Draws, expected[raises], Tolerance) << raises;
+}
+
 // Every trap of the table stands on its tile of the demonstration's map and does its work there without a
 // battle manager: each candidate in turn, on every row at once, for a while of enemies.
 TEST(TitleManager, EveryTrapOfItsTableWorksOnItsTileWithoutABattle) {

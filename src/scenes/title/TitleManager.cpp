@@ -24,7 +24,7 @@ constexpr std::string_view SpawnRoutine = "Coroutine_Spawn";
 constexpr std::string_view NextScene = "Stage";
 constexpr std::string_view DemonstrationLevel = "level_logostage";
 
-// About six tiles in ten get a trap, and each of those may climb two tiers.
+// About six tiles in ten get a trap, and each of those may climb up to two tiers, one after the other.
 constexpr int RowSkipPercent = 40;
 constexpr int TierUpPercent = 30;
 constexpr int TierUpDraws = 2;
@@ -113,11 +113,16 @@ void TitleManager::InstallTraps() {
         Trap* const trap = _field->InstallTrap(info.Row, info.Col, type, direction, true);
         if (!trap)
             continue;
-        for (int i = 0; i < TierUpDraws; ++i) {
-            if (Chance(TierUpPercent))
-                trap->SetTier(trap->Tier() + 1);
-        }
+        for (int raises = DrawTierRaises(); raises > 0; --raises)
+            trap->SetTier(trap->Tier() + 1);
     }
+}
+
+int TitleManager::DrawTierRaises() {
+    int raises = 0;
+    while (raises < TierUpDraws && Chance(TierUpPercent))
+        ++raises;
+    return raises;
 }
 
 // The liquid of the map's tileset under its holes, or none where the tileset has no liquid.

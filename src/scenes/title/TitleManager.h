@@ -32,6 +32,9 @@ public:
 
     // The tiles and traps of the demonstration, in the order they are tried.
     static std::vector<TrapSpawnInfo> TrapTable();
+    // How many tiers a trap of the demonstration climbs: each climb is drawn only once the one before it
+    // came, so that seven traps in ten keep their tier.
+    static int DrawTierRaises();
 
 private:
     void BuildMap();
