@@ -64,7 +64,6 @@ void OptionsMenu::OnScreenResize() {
 }
 
 void OptionsMenu::OnClickDisplayButton() {
-    GameConstants::PlaySFX("metal_lock");
     // The group shows the screen as it is now, not what was chosen and cancelled before.
     SelectScreensResolution();
     ShowTargetResolution();
@@ -72,7 +71,6 @@ void OptionsMenu::OnClickDisplayButton() {
 }
 
 void OptionsMenu::StepResolution(int step) {
-    GameConstants::PlaySFX("metal_lock");
     const std::vector<Resolution> sizes = Screen::Resolutions();
     if (sizes.empty())
         return;
@@ -96,7 +94,6 @@ void OptionsMenu::OnFullscreenToggle(Toggle& toggle) {
 }
 
 void OptionsMenu::OnClickDisplayApplyButton() {
-    GameConstants::PlaySFX("metal_lock");
     ShowGroup(_groupOption.Get());
     if (_selectedScreenWidth != Screen::Width() || _selectedScreenHeight != Screen::Height() ||
         _currentFullScreen != Screen::IsFullScreen())
@@ -104,12 +101,10 @@ void OptionsMenu::OnClickDisplayApplyButton() {
 }
 
 void OptionsMenu::OnClickDisplayCancelButton() {
-    GameConstants::PlaySFX("metal_lock");
     ShowGroup(_groupOption.Get());
 }
 
 void OptionsMenu::OnClickResolutionButton() {
-    GameConstants::PlaySFX("metal_lock");
     const std::vector<Resolution> sizes = Screen::Resolutions();
     if (sizes.empty())
         return;

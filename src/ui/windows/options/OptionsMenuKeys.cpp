@@ -1,7 +1,6 @@
 // The options window's key-binding panel. It edits a copy of the bindings, which only Save hands back.
 #include "ui/windows/options/OptionsMenu.h"
 
-#include "core/GameConstants.h"
 #include "core/settings/OptionManager.h"
 #include "engine/controls/Clickable.h"
 #include "engine/data/Enum.h"
@@ -91,7 +90,6 @@ void OptionsMenu::FindKeySlots() {
 }
 
 void OptionsMenu::OnClickInput() {
-    GameConstants::PlaySFX("metal_lock");
     _lastKeySettingData = OptionManager::KeySettingData();
     _currentKeySettingData = OptionManager::KeySettingData();
     InitKeySettingWindow();
@@ -122,7 +120,6 @@ void OptionsMenu::HideKeyCursors() {
 }
 
 void OptionsMenu::OnClickBindingButton(Clickable& item) {
-    GameConstants::PlaySFX("metal_lock");
     StopRoutine("Coroutine_Binding");
     StartRoutine("Coroutine_Binding", Coroutine_Binding(&item.Owner()));
 }
@@ -182,7 +179,6 @@ Routine OptionsMenu::Coroutine_BlinkOverlapCursor(Vector2 position) {
 }
 
 void OptionsMenu::OnClickKeySettingSave() {
-    GameConstants::PlaySFX("metal_lock");
     StopRoutine("Coroutine_Binding");
     OptionManager::SetKeySettingData(_currentKeySettingData);
     _lastKeySettingData = _currentKeySettingData;
@@ -192,7 +188,6 @@ void OptionsMenu::OnClickKeySettingSave() {
 }
 
 void OptionsMenu::OnClickKeySettingCancel() {
-    GameConstants::PlaySFX("metal_lock");
     StopRoutine("Coroutine_Binding");
     _currentKeySettingData = _lastKeySettingData;
     if (_keySettingWindow)
@@ -201,7 +196,6 @@ void OptionsMenu::OnClickKeySettingCancel() {
 }
 
 void OptionsMenu::OnClickKeySettingDefault() {
-    GameConstants::PlaySFX("metal_lock");
     StopRoutine("Coroutine_Binding");
     HideKeyCursors();
     _currentKeySettingData = {};

@@ -126,6 +126,8 @@ TEST_F(OptionsMenuTest, TogglesShowTheSettingsAtEveryOpeningAndStoreWhatTheyChan
 
 TEST_F(OptionsMenuTest, ABindingTakesAFreeKeyRefusesATakenOneAndIsStoredOnlyBySave) {
     OptionsMenu& menu = Open();
+    // The key panel's buttons click silently, unlike the settings' toggles.
+    const int clicks = Sound::PlayCount("metal_lock");
     Tap(menu, "GroupOption/Commands/KeysButton");
     ASSERT_TRUE(Control(menu, "KeySettingWindow").IsActiveSelf());
     EXPECT_EQ(KeyText(menu, "Zoom", 0), "R");
@@ -161,6 +163,7 @@ TEST_F(OptionsMenuTest, ABindingTakesAFreeKeyRefusesATakenOneAndIsStoredOnlyBySa
     EXPECT_EQ(KeyColor(menu, "Zoom", 0), (Color{0.0f, 1.0f, 0.0f, 1.0f}));
     Tap(menu, "KeySettingWindow/CancelButton");
     EXPECT_EQ(OptionManager::GetKeyCode(GameKeyType::Zoom, 0), KeyCode::K);
+    EXPECT_EQ(Sound::PlayCount("metal_lock"), clicks);
 }
 
 TEST_F(OptionsMenuTest, TheDisplayGroupStepsRoundTheListAndChangesTheScreenOnlyOnApply) {
@@ -168,6 +171,8 @@ TEST_F(OptionsMenuTest, TheDisplayGroupStepsRoundTheListAndChangesTheScreenOnlyO
     ASSERT_GE(sizes.size(), 2u);
     const Resolution start{Screen::Width(), Screen::Height()};
     OptionsMenu& menu = Open();
+    // So do the display group's.
+    const int clicks = Sound::PlayCount("metal_lock");
     Tap(menu, "GroupOption/Commands/DisplayButton");
     ASSERT_TRUE(Control(menu, "GroupDisplay").IsActiveSelf());
     EXPECT_EQ(menu.SelectedResolution(), start);
@@ -201,6 +206,7 @@ TEST_F(OptionsMenuTest, TheDisplayGroupStepsRoundTheListAndChangesTheScreenOnlyO
     // The one-press button names the size that the screen took.
     EXPECT_EQ(Control(menu, "GroupOption/ResolutionButton/Caption").Get<TextMesh>()->Text(),
               fmt::format("{} x {}", applied.width, applied.height));
+    EXPECT_EQ(Sound::PlayCount("metal_lock"), clicks);
 }
 
 TEST_F(OptionsMenuTest, TheProgressResetAsksTwiceAndANoAtEitherQuestionEndsIt) {
