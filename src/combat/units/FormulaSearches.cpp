@@ -167,8 +167,8 @@ Formula::Targets SkillTargetFindFunctionelegate_Corpse(Unit& unit, float minRang
     for (Collider* const collider :
          Physics::OverlapCircle(position, maxRange, CorpseLayer, Formula::_castBuffer)) {
         Unit* const corpse = collider->Owner().GetInParents<Unit>();
-        // A corpse that is already being removed cannot be raised a second time.
-        if (!corpse || !corpse->IsDead() || corpse->_destroyReserved || Contains(corpses, corpse))
+        // A corpse that is already being removed cannot be raised a second time; a fading one can.
+        if (!corpse || !corpse->IsDead() || corpse->IsBeingRemoved() || Contains(corpses, corpse))
             continue;
         if (Distance(corpse->Position(), position) > minRange)
             corpses.push_back(corpse);

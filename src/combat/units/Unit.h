@@ -204,6 +204,8 @@ public:
 
     // About to be destroyed; the effects that follow it end.
     bool _destroyReserved = false;
+    // Torn apart or otherwise taken off the map, unlike a corpse that is only fading away.
+    bool IsBeingRemoved() const { return _isBeingRemoved; }
     // Harpoons stuck in the unit; each harpoon counts itself in and out.
     int _harpoonCount = 0;
 
@@ -334,6 +336,7 @@ protected:
     bool _isReturning = false;
     Ref<Trap_Spawner> _spawnerTrap;
     float _lastKnockbackVelocity = 0.0f;
+    bool _isBeingRemoved = false;
     // After the fields that every frame reads, since they are large and a frame reads only the countdowns of
     // those that the unit has.
     UnitSkillInfo _basicSkill1;

@@ -503,6 +503,7 @@ Routine Unit::Coroutine_ClearCorpse() {
 }
 
 void Unit::SafeDestroy() {
+    _isBeingRemoved = true;
     StartRoutine(Coroutine_SafeDestroy());
 }
 

@@ -150,8 +150,10 @@ TEST_F(SkillSearch, FindsTheWantedSideAliveAndNeverTheActingUnit) {
     EXPECT_TRUE(Find(Search::AllEneimesInRange, self, 1.0f, 0.8f).empty());
     EXPECT_EQ(Find(Search::Corpse, self, 0.5f), Formula::Targets{&dying});
     EXPECT_TRUE(Find(Search::Corpse, self, 0.5f, 0.3f).empty());
-    // One that is being removed cannot be raised again.
+    // A corpse that has begun to fade can still be raised; one that is being removed cannot be raised again.
     dying._destroyReserved = true;
+    EXPECT_EQ(Find(Search::Corpse, self, 0.5f), Formula::Targets{&dying});
+    dying.SafeDestroy();
     EXPECT_TRUE(Find(Search::Corpse, self, 0.5f).empty());
 
     Unit& ignoring = Spawn({1.0f, Row}, SideType::Enemy, R"("_ignoreUnit": true)");
