@@ -16,18 +16,21 @@ uint32_t UnitBlast::SolidLayers() {
     return GameConstants::WallLayer | GameConstants::ObjectLayer;
 }
 
-void UnitBlast::Explode(Unit& self, const std::function<void(Unit&)>& hit) {
+void UnitBlast::Explode(Unit& self, Spared spared, const std::function<void(Unit&)>& hit) {
     const Vector2 center = self.Position();
     EffectManager::SpawnExplosion(center, ExplosionSortingOrder);
 
     // Gathered before anyone is hurt: a victim that dies leaves the unit layer, and one that blows up in
     // turn queries anew, so the own answer must not be a shared buffer.
+    const bool sparesSelfAndTheDead = spared == Spared::SelfAndTheDead;
     std::vector<Ref<Unit>> victims;
     for (Collider* const collider : Physics::OverlapCircle(center, Radius, GameConstants::UnitLayer)) {
         Unit* const unit = collider->Owner().Get<Unit>();
-        if (unit && unit != &self && !unit->IsDead() &&
-            std::ranges::find(victims, Ref<Unit>(unit)) == victims.end())
-            victims.emplace_back(unit);
+        if (!unit || std::ranges::find(victims, Ref<Unit>(unit)) != victims.end())
+            continue;
+        if (sparesSelfAndTheDead && (unit == &self || unit->IsDead()))
+            continue;
+        victims.emplace_back(unit);
     }
     std::vector<Ref<Trap_Barricade>> barricades;
     for (Collider* const collider : Physics::OverlapCircle(center, Radius, SolidLayers())) {
@@ -37,7 +40,7 @@ void UnitBlast::Explode(Unit& self, const std::function<void(Unit&)>& hit) {
     }
 
     for (const Ref<Unit>& victim : victims) {
-        if (victim && !victim->IsDead())
+        if (victim && !(sparesSelfAndTheDead && victim->IsDead()))
             hit(*victim);
     }
     for (const Ref<Trap_Barricade>& barricade : barricades) {

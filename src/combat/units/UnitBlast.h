@@ -21,10 +21,14 @@ inline constexpr int ExplosionSortingOrder = 12;
 // object layer.
 uint32_t SolidLayers();
 
-// The explosion's picture and sound, then `hit` for every living unit on the unit layer within the radius
-// other than `self`, then a point off each barricade within it, once each. Deaths may nest: a unit that
-// `hit` kills may blow up in turn.
-void Explode(Unit& self, const std::function<void(Unit&)>& hit);
+// Whom a blast passes over. The dwarf's keg spares the dwarf and the dead; the bomb carrier's hits every unit
+// in the circle, its own body and those that an earlier blow of the same blast has killed among them.
+enum class Spared { Nobody, SelfAndTheDead };
+
+// The explosion's picture and sound, then `hit` for every unit on the unit layer within the radius that
+// `spared` leaves, then a point off each barricade within it, once each. Deaths may nest: a unit that `hit`
+// kills may blow up in turn.
+void Explode(Unit& self, Spared spared, const std::function<void(Unit&)>& hit);
 
 } // namespace UnitBlast
 

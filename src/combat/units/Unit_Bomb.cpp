@@ -17,7 +17,7 @@ void Unit_Bomb::OnDead(UnitDeathReason reason) {
     // A fall, the portal or a crushing barricade takes the bomb with it unexploded.
     if (reason != UnitDeathReason::Damage)
         return;
-    UnitBlast::Explode(*this, [](Unit& victim) {
+    UnitBlast::Explode(*this, UnitBlast::Spared::Nobody, [](Unit& victim) {
         victim.Damage(UnitBlast::UnitDamage, AttackType::Physical, DamageType::Once,
                       GameConstants::DamageSourceIndex_None);
     });

@@ -124,16 +124,16 @@ void Unit_Critter::OnDead(UnitDeathReason reason) {
 void Unit_Critter::Explode() {
     const Vector2 center = Position();
     EffectManager::SpawnExplosion(center, ExplosionSortingOrder);
-    // Gathered first: a victim that dies may blow up and query the world in turn.
+    // Gathered first: a victim that dies may blow up and query the world in turn. Every unit in the circle is
+    // hit, the critter's own body and those that the blast has killed meanwhile among them.
     std::vector<Ref<Unit>> victims;
     for (Collider* const collider : Physics::OverlapCircle(center, BlastRadius, GameConstants::UnitLayer)) {
         Unit* const unit = collider->Owner().Get<Unit>();
-        if (unit && unit != this && !unit->IsDead() &&
-            std::ranges::find(victims, Ref<Unit>(unit)) == victims.end())
+        if (unit && std::ranges::find(victims, Ref<Unit>(unit)) == victims.end())
             victims.emplace_back(unit);
     }
     for (const Ref<Unit>& victim : victims) {
-        if (victim && !victim->IsDead())
+        if (victim)
             victim->Damage(BlastDamage, AttackType::Physical, DamageType::Once,
                            GameConstants::DamageSourceIndex_None);
     }

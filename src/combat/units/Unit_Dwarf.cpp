@@ -123,7 +123,7 @@ void Unit_Dwarf::OnDead(UnitDeathReason reason) {
     if (reason != UnitDeathReason::Damage)
         return;
     const Vector2 center = Position();
-    UnitBlast::Explode(*this, [center](Unit& victim) {
+    UnitBlast::Explode(*this, UnitBlast::Spared::SelfAndTheDead, [center](Unit& victim) {
         const float r = Random::Range(0.0f, 1.0f);
         const Vector2 away = (victim.Position() - center).Normalized();
         victim.Knockback(away, BlastForceH + BlastForceHRange * r,

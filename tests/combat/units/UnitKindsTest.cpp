@@ -95,6 +95,7 @@ void BombThrownAtAWallGoesOff(UnitKinds& t) {
     t.Run(0.1f);
     const float heroHP = hero.HP();
     const float guardHP = guard.HP();
+    const float bombHP = bomb.HP();
     const int barricadeHP = barricade.HP();
     // Walking along the wall sets nothing off.
     ASSERT_FALSE(bomb.IsDead());
@@ -102,8 +103,9 @@ void BombThrownAtAWallGoesOff(UnitKinds& t) {
     bomb.Knockback({0.0f, 1.0f}, 100.0f, 0.0f);
     ASSERT_TRUE(t.RunUntil([&] { return bomb.IsDead(); }, 2.0f));
     EXPECT_FLOAT_EQ(hero.HP(), heroHP - 2.0f);
-    // Either side is hurt.
+    // Either side is hurt, and so is the carrier's own body, which the wall killed without a blow.
     EXPECT_LT(guard.HP(), guardHP);
+    EXPECT_FLOAT_EQ(bomb.HP(), bombHP - 2.0f);
     EXPECT_EQ(barricade.HP(), barricadeHP - 1);
 }
 

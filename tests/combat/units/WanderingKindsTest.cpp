@@ -293,6 +293,9 @@ void ExplodingCritterBlowsUpOnItsThirdOrFourthHop(WanderingKinds& scene) {
     Unit& far = WanderingKinds::Bystander(at + inwards * 0.5f);
     const Ref<Unit_Critter> alive = &critter;
     ASSERT_TRUE(scene.StepUntil([&] { return !alive || alive->IsDead(); }, 2.0f));
+    // It dies of its hop, not of a blow, and its own blast hits its body too.
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(alive->HP(), alive->MaxHP() - 2.0f);
     EXPECT_EQ(near.HP(), near.MaxHP() - 2.0f);
     EXPECT_EQ(edge.HP(), edge.MaxHP() - 2.0f);
     EXPECT_EQ(far.HP(), far.MaxHP());
@@ -323,6 +326,8 @@ const KindCase Cases[] = {
     {"HorsemanComesBackAsAFasterHorse", Hall, HorsemanComesBackAsAFasterHorse},
     {"MountedHorsemanTramplesNobody", Hall, MountedHorsemanTramplesNobody},
     {"RiderlessHorseTramplesTheSameUnitOncePerSecond", Hall, RiderlessHorseTramplesTheSameUnitOncePerSecond},
+    {"HorseKilledByItsOwnTramplingStillRunsDownTheRest", Hall,
+     HorseKilledByItsOwnTramplingStillRunsDownTheRest},
     {"RiderlessHorseShiesAwayFromABarricade", Hall, RiderlessHorseShiesAwayFromABarricade},
     {"BossKnightTramplesWhatHeRidesOver", Hall, BossKnightTramplesWhatHeRidesOver},
     {"BossKnightLosesArmourOnlyToAMightyBlow", Hall, BossKnightLosesArmourOnlyToAMightyBlow},
