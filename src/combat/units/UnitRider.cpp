@@ -49,9 +49,7 @@ void UnitRider::CheckUnitHit() {
     }
 
     for (const Ref<Unit>& victim : _victims) {
-        // A rider that its own trampling has killed runs down nobody else.
-        if (IsDead())
-            return;
+        // A horse that its own trampling kills still runs down the others it has reached.
         if (!victim || victim->IsDead())
             continue;
         const float r = Random::Range(MinPushShare, MaxPushShare);
@@ -100,9 +98,6 @@ void UnitRider::SmashDoor(Collider& other) {
 }
 
 void UnitRider::UpdateDustTrail() {
-    // A horse that its own trampling has just killed raises no more dust.
-    if (IsDead())
-        return;
     _smokeTrailTimer += Time::Delta();
     if (_smokeTrailTimer <= _smokeTrailInterval)
         return;

@@ -163,6 +163,23 @@ void RiderlessHorseTramplesTheSameUnitOncePerSecond(WanderingKinds& scene) {
     EXPECT_FLOAT_EQ(20.0f - horse.HP(), 2.0f * firstCost);
 }
 
+void HorseKilledByItsOwnTramplingStillRunsDownTheRest(WanderingKinds& scene) {
+    auto& horse = WanderingKinds::Place<Unit_Horseman>(UnitType::Horseman, WanderingKinds::Middle());
+    Unit& first = WanderingKinds::Bystander(WanderingKinds::Middle(0.0f, 1.0f));
+    Unit& second = WanderingKinds::Bystander(WanderingKinds::Middle(0.0f, -1.0f));
+    scene.Step();
+    WanderingKinds::Unseat(horse);
+    horse.SetStunTime(100.0f);
+    // The first unit it runs down costs it its last hit points.
+    horse.SetHP(0.5f);
+    for (Unit* const bystander : {&first, &second})
+        bystander->SetPosition(horse.Position());
+    horse.CheckUnitHit();
+    EXPECT_TRUE(horse.IsDead());
+    for (const Unit* const bystander : {&first, &second})
+        EXPECT_EQ(bystander->HP(), bystander->MaxHP() - 2.0f);
+}
+
 void RiderlessHorseShiesAwayFromABarricade(WanderingKinds& scene) {
     ASSERT_TRUE(scene.Barricade(3, 5));
     auto& horse = WanderingKinds::Place<Unit_Horseman>(UnitType::Horseman, WanderingKinds::Middle());
