@@ -7,6 +7,7 @@
 #include "game/TestGame.h"
 #include "map/Field.h"
 #include "map/objects/Gate.h"
+#include "map/terrain/Fluid.h"
 #include "map/terrain/LavaBackground.h"
 #include "map/terrain/RectangleCut.h"
 
@@ -232,6 +233,26 @@ TEST_F(Terrain, TheLiquidCoversTheMapAndFlowsOnScaledTime) {
     _game.RunFor(1.0f);
     EXPECT_NEAR(base.GetMaterial().flow.x, 0.5f, 0.03f);
     EXPECT_NEAR(Part<TiledSprite>("Lava/Overlay").GetMaterial().flow.y, 0.3f, 0.03f);
+}
+
+TEST_F(Terrain, ALavaPoolIsCutOffAtTheTopAndRightOfItsGroupButReachesBelowAndLeft) {
+    Field& field = Build({.Field = {"11111", "10220", "10220", "10000", "11111"}});
+    field.UpdateLava();
+    _game.RunFrames();
+    const std::vector<Fluid*> pools = World::FindAll<Fluid>();
+    ASSERT_EQ(pools.size(), 1U);
+    const TiledSprite& sprite = *pools[0]->Owner().GetInChildren<TiledSprite>();
+    EXPECT_EQ(sprite.Size(), (Vector2{96.0f, 96.0f}));
+    const Object& distortion = sprite.Owner();
+
+    // The group covers columns and rows 2 and 3; one tile more shows below and to the left.
+    const std::optional<Rect> shown = Mask::AreaFor(distortion);
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(shown->x, 0.24f, 1e-4f);
+    EXPECT_NEAR(shown->y, 0.24f, 1e-4f);
+    EXPECT_NEAR(shown->x + shown->width, 0.96f, 1e-4f);
+    EXPECT_NEAR(shown->y + shown->height, 0.96f, 1e-4f);
+    EXPECT_LT((distortion.WorldPosition() - Vector2{0.72f, 0.72f}).Length(), 1e-4f);
 }
 
 } // namespace

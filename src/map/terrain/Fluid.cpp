@@ -31,8 +31,12 @@ void Fluid::Init(int minRow, int minCol, int maxRow, int maxCol, Object* parentT
     Owner().SetParent(parentTransform);
     // Each pool has a depth of its own.
     Owner().SetLocalPosition(center, Owner().LocalZ() + static_cast<float>(minCol * 100 + minRow) * 0.01f);
-    _interruptMaskTop->SetSize(PixelsOf(columns + 2, rows));
-    _interruptMaskRight->SetSize(PixelsOf(columns, rows + 10));
+    // The sprites reach a tile beyond the group on every side, so that they may drift up to a tile up and to
+    // the right. The masks keep what lies inside them and cut the pool off at the group's top and right
+    // edges, where the drift would show; below and to the left the pool reaches past the group. So each
+    // mask lies half a tile down or to the left of the pool's centre (the template places them).
+    _interruptMaskTop->SetSize(PixelsOf(columns + 2, rows + 1));
+    _interruptMaskRight->SetSize(PixelsOf(columns + 1, rows + 10));
     for (const Ref<TiledSprite>& sprite : _sprites)
         sprite->SetSize(PixelsOf(columns + 2, rows + 2));
 }
