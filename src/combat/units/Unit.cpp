@@ -175,8 +175,9 @@ void Unit::FindRoute() {
             _routeInfo = &found->second;
     }
     if (!_routeInfo) {
-        // Such a unit walks nowhere: it steers by its neighbours alone and never reaches a portal.
-        Log::Debug("no route " + std::to_string(_route));
+        // Such a unit walks nowhere: it steers by its neighbours alone and never reaches a portal. The line
+        // is the route's number alone.
+        Log::Debug(std::to_string(_route));
     }
     _hasCheckpoint = _routeInfo && _routeInfo->HasCheckPoint();
 }
