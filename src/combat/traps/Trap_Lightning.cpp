@@ -103,7 +103,8 @@ void Trap_Lightning::UpdateChargeDisplay() {
     if (_loadLevelCooldownTimer < _loadLevelIncreaseThresholdTime || _loadLevel > MaxLoadLevel - 1)
         return;
     ++_loadLevel;
-    GameConstants::PlaySFX("lightning_charge", Position());
+    // The charge is heard alike wherever the coil stands; only its zap fades with the distance.
+    GameConstants::PlaySFX("lightning_charge");
     _loadLevelCooldownTimer = 0.0f;
     if (_sprite)
         _sprite->SetPicture(ChargePicture());
@@ -158,7 +159,7 @@ std::vector<Unit*> Trap_Lightning::FindTargetUnits() {
 }
 
 void Trap_Lightning::OnLoadLevelIncrease(Animator& /*animator*/, const AnimationClip& clip, int /*frame*/) {
-    GameConstants::PlaySFX("lightning_charge", Position());
+    GameConstants::PlaySFX("lightning_charge");
     if (StartsWith(clip.name, "Load"))
         ++_loadLevel;
 }

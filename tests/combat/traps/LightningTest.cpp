@@ -3,10 +3,14 @@
 #include "battle/effects/EffectManager.h"
 #include "battle/effects/objects/TrapEffect.h"
 #include "combat/traps/Trap_Lightning.h"
+#include "core/GameConstants.h"
 #include "engine/animation/Animator.h"
 #include "engine/drawing/Atlas.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/math/Random.h"
+#include "engine/sound/MixMeter.h"
+#include "engine/sound/Sound.h"
+#include "support/TestWave.h"
 
 #include <cmath>
 #include <numbers>
@@ -264,6 +268,26 @@ TEST_F(LightningScene, StunSparksKeepApartAndGoWithTheStunAndBoostGearsGoWithThe
     EffectManager::CreateBoostEffect(coil);
     Step(2);
     EXPECT_TRUE(World::FindAll<Effect_Boost>().empty());
+}
+
+// The charge is heard alike wherever the coil stands, where a sound placed on the map fades to a tenth of its
+// loudness far from the view.
+TEST(CoilCharge, IsHeardAcrossTheMap) {
+    TestGame game([](EngineSettings& settings) { settings.soundOutput = SoundOutput::Loopback; });
+    DataManager::Init();
+    game.WriteAsset("Sound/lightning_charge.wav", ToneFile(0.2f));
+    game.Make(R"({"position": [50, 2], "components": {"Camera": {"kind": "Map"}}})");
+    GameConstants::PlaySFX("lightning_charge");
+    game.RunFor(0.3f);
+    const float full = Sound::Meter().TakePeak();
+    ASSERT_GT(full, 0.0f);
+
+    // Fifty units from the view, it reaches its first charge level a second into its reload.
+    auto* const coil = game.Make(R"({"extends": "Prefab/Traps/Trap_Lightning"})").Get<Trap_Lightning>();
+    ASSERT_NE(coil, nullptr);
+    game.RunFor(1.1f);
+    ASSERT_EQ(coil->LoadLevel(), 1);
+    EXPECT_GT(Sound::Meter().TakePeak(), 0.9f * full);
 }
 
 } // namespace

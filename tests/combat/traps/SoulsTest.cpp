@@ -7,9 +7,13 @@
 #include "combat/traps/consumables/ConsumableSkill.h"
 #include "combat/units/Unit_Critter.h"
 #include "core/text/TextManager.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Template.h"
+#include "engine/sound/MixMeter.h"
 #include "engine/sound/Sound.h"
 #include "map/objects/DestructibleObject.h"
+#include "support/TestWave.h"
 #include "ui/hud/rings/TrapRange.h"
 
 #include <functional>
@@ -495,6 +499,52 @@ TEST_F(Souls, RepairMendsADamagedDoorAndWarnsAtAWholeOne) {
     EXPECT_FALSE(manager->UseConsumableSkill(1, 4, ConsumableTrapType::Repair));
     EXPECT_EQ(LastMessage(), TextManager::GetLocalizedText("@UI_HPisFull"));
     EXPECT_TRUE(manager->GetConsumableSkill()->IsUsable());
+}
+
+// The repair and the ice mine's freeze are heard in full, where a sound placed on the map fades to a tenth of
+// its loudness far from the view.
+TEST(ConsumableSounds, AreHeardInFullFarFromTheView) {
+    TestGame game([](EngineSettings& settings) { settings.soundOutput = SoundOutput::Loopback; });
+    DataManager::Init();
+    UserProfile::Init();
+    platform::Wave silence{.sampleRate = 44100};
+    silence.samples.assign(4410, 0);
+    for (const char* const clip : {"shatter1", "shatter2"})
+        game.WriteAsset(std::string("Sound/") + clip + ".wav", silence.Encode());
+    for (const char* const clip : {"repair", "freeze"})
+        game.WriteAsset(std::string("Sound/") + clip + ".wav", ToneFile(0.2f));
+    game.Make(R"({"position": [50, 2], "components": {"Camera": {"kind": "Map"}}})");
+    GameConstants::PlaySFX("repair");
+    game.RunFor(0.3f);
+    const float full = Sound::Meter().TakePeak();
+    ASSERT_GT(full, 0.0f);
+
+    FieldData level;
+    level.Field = {"11111", "10001", "A0007", "11111"};
+    level.Routes = {{"A", "7"}};
+    RouteInfo::Clear();
+    Field& field = *Template::Load("Prefab/Terrain/Field").Instantiate().Get<Field>();
+    field.Init(std::move(level));
+    auto* const barricade =
+        dynamic_cast<Trap_Barricade*>(field.InstallTrap(2, 2, TrapType::Barricade, Direction::Down, false));
+    ASSERT_NE(barricade, nullptr);
+    ConsumableTrap* const mine = field.InstallConsumableTrap(1, 2, ConsumableTrapType::Frost);
+    ASSERT_NE(mine, nullptr);
+    game.RunFor(0.5f);
+    barricade->Damage(1);
+    game.RunFor(0.5f);
+    Sound::Meter().TakePeak();
+
+    ASSERT_TRUE(ConsumableTrap::ProcessInstantEffect(ConsumableTrapType::Repair, field.GetTile(2, 2), false));
+    EXPECT_EQ(barricade->HP(), barricade->MaxHP());
+    game.RunFor(0.3f);
+    EXPECT_GT(Sound::Meter().TakePeak(), 0.9f * full) << "repair";
+
+    // The mine's event frame, as its attack clip reaches it.
+    const AnimationClip attack{.name = "Attack"};
+    mine->OnSkillAction(*mine->GetAnimator(), attack, 0);
+    game.RunFor(0.3f);
+    EXPECT_GT(Sound::Meter().TakePeak(), 0.9f * full) << "freeze";
 }
 
 } // namespace

@@ -178,7 +178,8 @@ void Consumable_Frost::OnSkillAction(Animator& /*animator*/, const AnimationClip
         unit->AddDamageSource(_damageSourceIndex);
         unit->SetStunTime(duration);
     }
-    GameConstants::PlaySFX("freeze", position);
+    // The freeze is heard in full wherever the mine stands; only its shatter fades with the distance.
+    GameConstants::PlaySFX("freeze");
     const int shards = Random::Range(MinShards, MaxShards);
     const float speed = Random::Range(MinShardSpeed, MaxShardSpeed);
     EffectManager::SpawnIce(position, 0.0f, FullTurn, speed, shards);

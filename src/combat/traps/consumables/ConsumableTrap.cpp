@@ -86,7 +86,8 @@ bool Repair(const Tile& tile, bool checkOnly) {
             return false;
         }
         if (!checkOnly) {
-            GameConstants::PlaySFX("repair", barricade->Position());
+            // The player's own act, at full volume rather than faded by its distance from the view's centre.
+            GameConstants::PlaySFX("repair");
             barricade->Repair(protect);
         }
         return true;
@@ -100,7 +101,7 @@ bool Repair(const Tile& tile, bool checkOnly) {
         return false;
     }
     if (!checkOnly) {
-        GameConstants::PlaySFX("repair", door->Position());
+        GameConstants::PlaySFX("repair");
         door->Repair(protect);
     }
     return true;
