@@ -125,10 +125,13 @@ to[load-out]=${to[boulder]}$'\ntap 240 135\nuntil active:TutorialWindow == false
 
 # The second battle after a restart: the map keeps the level with its gems and the opened stage (and tells of the
 # sequel, which the player declines), the new level's slot opens the load-out by itself, and the battle takes input.
+# The gems are the victory's one to three, the first clear's bonus of one and level 2's two: how many the victory
+# gave depends on the life it kept, which any change to what the battle draws may move.
 second_battle_plays='until active:StageButton_Crossroads == true 6
 until active:TransparentScreen == false 10
 expect text:LevelDisplay/Level == 2
-expect gems == 5
+expect gems >= 4
+expect gems <= 6
 until active:MessageBox == true 3
 press MessageBox/RightButton
 wait 3
