@@ -16,22 +16,24 @@ uint32_t UnitBlast::SolidLayers() {
     return GameConstants::WallLayer | GameConstants::ObjectLayer;
 }
 
+std::vector<Ref<Unit>> UnitBlast::Victims(const Unit& self, Vector2 center, float radius, Spared spared) {
+    std::vector<Ref<Unit>> victims;
+    for (Collider* const collider : Physics::OverlapCircle(center, radius, GameConstants::UnitLayer)) {
+        Unit* const unit = collider->Owner().Get<Unit>();
+        if (!unit || std::ranges::find(victims, Ref<Unit>(unit)) != victims.end())
+            continue;
+        if (spared == Spared::SelfAndTheDead && (unit == &self || unit->IsDead()))
+            continue;
+        victims.emplace_back(unit);
+    }
+    return victims;
+}
+
 void UnitBlast::Explode(Unit& self, Spared spared, const std::function<void(Unit&)>& hit) {
     const Vector2 center = self.Position();
     EffectManager::SpawnExplosion(center, ExplosionSortingOrder);
 
-    // Gathered before anyone is hurt: a victim that dies leaves the unit layer, and one that blows up in
-    // turn queries anew, so the own answer must not be a shared buffer.
-    const bool sparesSelfAndTheDead = spared == Spared::SelfAndTheDead;
-    std::vector<Ref<Unit>> victims;
-    for (Collider* const collider : Physics::OverlapCircle(center, Radius, GameConstants::UnitLayer)) {
-        Unit* const unit = collider->Owner().Get<Unit>();
-        if (!unit || std::ranges::find(victims, Ref<Unit>(unit)) != victims.end())
-            continue;
-        if (sparesSelfAndTheDead && (unit == &self || unit->IsDead()))
-            continue;
-        victims.emplace_back(unit);
-    }
+    const std::vector<Ref<Unit>> victims = Victims(self, center, Radius, spared);
     std::vector<Ref<Trap_Barricade>> barricades;
     for (Collider* const collider : Physics::OverlapCircle(center, Radius, SolidLayers())) {
         Trap_Barricade* const barricade = collider->Owner().Get<Trap_Barricade>();
@@ -40,7 +42,7 @@ void UnitBlast::Explode(Unit& self, Spared spared, const std::function<void(Unit
     }
 
     for (const Ref<Unit>& victim : victims) {
-        if (victim && !(sparesSelfAndTheDead && victim->IsDead()))
+        if (victim && !(spared == Spared::SelfAndTheDead && victim->IsDead()))
             hit(*victim);
     }
     for (const Ref<Trap_Barricade>& barricade : barricades) {

@@ -1,6 +1,7 @@
 #include "combat/units/Unit_Critter.h"
 
 #include "battle/effects/EffectManager.h"
+#include "combat/units/UnitBlast.h"
 #include "combat/units/UnitWalls.h"
 #include "core/GameConstants.h"
 #include "engine/math/Math.h"
@@ -124,14 +125,10 @@ void Unit_Critter::OnDead(UnitDeathReason reason) {
 void Unit_Critter::Explode() {
     const Vector2 center = Position();
     EffectManager::SpawnExplosion(center, ExplosionSortingOrder);
-    // Gathered first: a victim that dies may blow up and query the world in turn. Every unit in the circle is
-    // hit, the critter's own body and those that the blast has killed meanwhile among them.
-    std::vector<Ref<Unit>> victims;
-    for (Collider* const collider : Physics::OverlapCircle(center, BlastRadius, GameConstants::UnitLayer)) {
-        Unit* const unit = collider->Owner().Get<Unit>();
-        if (unit && std::ranges::find(victims, Ref<Unit>(unit)) == victims.end())
-            victims.emplace_back(unit);
-    }
+    // Every unit in the circle is hit, the critter's own body and those that the blast has killed meanwhile
+    // among them.
+    const std::vector<Ref<Unit>> victims =
+        UnitBlast::Victims(*this, center, BlastRadius, UnitBlast::Spared::Nobody);
     for (const Ref<Unit>& victim : victims) {
         if (victim)
             victim->Damage(BlastDamage, AttackType::Physical, DamageType::Once,
